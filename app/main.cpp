@@ -1,0 +1,201 @@
+// quarrix: loads the content, runs the start-up stages and the frame loop, windowed or headless.
+#include "CommandLine.h"
+#include "ScriptedInput.h"
+
+#include "engine/content/AssetDatabase.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Startup.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "Prefs.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_Signalled = 0;
+void OnSignal(int) { g_Signalled = 1; }
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+std::string DefaultContentRoot() {
+    if (const char* env = std::getenv("QUARRIX_CONTENT"); env && *env)
+        return env;
+    return QUARRIX_DEFAULT_CONTENT;
+}
+
+std::string DefaultScene(const std::string& root) {
+    if (std::filesystem::exists(std::filesystem::path(root) / "scenes" / "Base.json"))
+        return "scenes/Base";
+    return "scenes/Placeholder";
+}
+
+int Run(const quarrix_app::Options& options) {
+    if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
+        std::cerr << "quarrix: cannot write the log file " << options.logFile << "\n";
+        return 1;
+    }
+    if (!options.dataDir.empty()) {
+        const std::filesystem::path dir = std::filesystem::absolute(options.dataDir);
+        engine::Application::SetPersistentDataPath((dir / "files").string());
+        engine::Application::SetEngineDataPath((dir / "engine").string());
+    }
+    if (options.seed)
+        engine::Random::InitState(*options.seed);
+    const bool headless = options.headless || !HasDisplay();
+    engine::Application::SetBatchMode(headless);
+
+    std::unique_ptr<quarrix_app::ScriptedInput> script;
+    if (!options.inputFile.empty()) {
+        try {
+            script = quarrix_app::ScriptedInput::Load(options.inputFile);
+        } catch (const quarrix_app::ScriptError& e) {
+            std::cerr << "quarrix: " << e.what() << "\n";
+            return 1;
+        }
+    }
+
+    engine::DisplayOptions display;
+    display.width = options.width;
+    display.height = options.height;
+    display.headless = headless;
+    display.needPixels = !options.screenshot.empty() || (script && script->hasScreenshots());
+    if (!engine::RenderSystem::Open(display)) {
+        std::cerr << "quarrix: cannot open the display\n";
+        return 1;
+    }
+
+    const std::string contentRoot = options.contentDir.empty() ? DefaultContentRoot() : options.contentDir;
+    engine::AssetDatabase::SetRoot(contentRoot);
+
+    // Input stage: per-frame flags are cleared first, then the window or the script feeds this frame's input.
+    engine::AddFrameHook(engine::FrameStage::Input, -100, [] { engine::Input::BeginFrame(); });
+    engine::AddFrameHook(engine::FrameStage::Input, 0, [&script] {
+        engine::RenderSystem::PumpEvents();
+        if (script)
+            script->Advance();
+    });
+
+    using engine::StartupStage;
+    engine::RunStartupStage(StartupStage::SubsystemRegistration);
+    engine::RunStartupStage(StartupStage::AfterAssembliesLoaded);
+    engine::RunStartupStage(StartupStage::BeforeSplashScreen);
+    engine::RunStartupStage(StartupStage::BeforeSceneLoad);
+    const std::string scene = options.scene.empty() ? DefaultScene(contentRoot) : options.scene;
+    try {
+        engine::AssetDatabase::LoadScene(scene);
+    } catch (const engine::ContentError& e) {
+        std::cerr << "quarrix: content error: " << e.what() << "\n";
+        engine::Log::Error(std::string("Content error: ") + e.what());
+        engine::World::Get().Shutdown();
+        engine::RenderSystem::Close();
+        return 2;
+    }
+    engine::RunStartupStage(StartupStage::AfterSceneLoad);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    const float fixedDt = options.dt.value_or(1.0f / 90.0f);
+    auto last = std::chrono::steady_clock::now();
+    double elapsed = 0.0;
+    int frames = 0;
+    int status = 0;
+    while (!engine::Application::isQuitRequested() && !g_Signalled) {
+        float dt = fixedDt;
+        if (!headless) {
+            const auto now = std::chrono::steady_clock::now();
+            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        engine::FrameLoop::Step(dt);
+        ++frames;
+        elapsed += static_cast<double>(dt);
+        if (frames == 1)
+            for (const auto& action : options.debugActions)
+                if (!quarrix_app::RunDebugAction(action))
+                    status = 1;
+        if (script && script->failed()) {
+            std::cerr << "quarrix: " << script->failure() << "\n";
+            status = 3;
+            break;
+        }
+        if (options.frames && frames >= *options.frames)
+            break;
+        if (options.seconds && elapsed + 1e-9 >= *options.seconds)
+            break;
+        if (headless && script && script->finished() && !options.frames && !options.seconds)
+            break;
+        if (!headless) {
+            const int fps = engine::Application::targetFrameRate();
+            const double budget = 1.0 / (fps > 0 ? fps : 60);
+            const auto spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - last).count();
+            if (spent < budget)
+                std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+        }
+    }
+    if (status == 0 && engine::Application::isQuitRequested())
+        status = engine::Application::exitCode();
+
+    if (!options.screenshot.empty()) {
+        if (engine::RenderSystem::RequestScreenshot(options.screenshot)) {
+            engine::FrameLoop::Step(fixedDt);
+        } else {
+            std::cout << "quarrix: screenshot not available in this run\n";
+        }
+    }
+
+    engine::Application::NotifyQuit();
+    quarrix_app::CommitPrefs();
+    if (!options.dumpPrefs.empty() && !quarrix_app::DumpPrefs(options.dumpPrefs)) {
+        std::cerr << "quarrix: cannot write " << options.dumpPrefs << "\n";
+        status = status ? status : 1;
+    }
+    script.reset();
+    engine::World::Get().Shutdown();
+    quarrix_app::ClosePrefs();
+    engine::RenderSystem::Close();
+    engine::Log::Info("quarrix ended after " + std::to_string(frames) + " frames");
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = quarrix_app::ParseCommandLine(argc, argv, error);
+    if (!options) {
+        std::cerr << "quarrix: " << error << "\n" << quarrix_app::UsageText();
+        return 1;
+    }
+    if (options->help) {
+        std::cout << quarrix_app::UsageText();
+        return 0;
+    }
+    try {
+        return Run(*options);
+    } catch (const engine::ContentError& e) {
+        std::cerr << "quarrix: content error: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "quarrix: " << e.what() << "\n";
+        return 1;
+    }
+}

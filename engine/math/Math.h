@@ -1,0 +1,14 @@
+#pragma once
+// Every math type of the engine in one include.
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/ColorUtility.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
+#include "engine/math/Vector4.h"
