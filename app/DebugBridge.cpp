@@ -1,11 +1,7 @@
 #include "ScriptedInput.h"
 
-#include "engine/core/Log.h"
+#include "engine/debug/DebugOptions.h"
 
 namespace quarrix_app {
-// The debug options panel is not in this build yet: no action exists.
-bool RunDebugAction(const std::string& name) {
-    engine::Log::Error("No debug action named \"" + name + "\"");
-    return false;
-}
+bool RunDebugAction(const std::string& name) { return engine::DebugOptions::Invoke(name); }
 } // namespace quarrix_app

@@ -1,14 +1,15 @@
 #include "Prefs.h"
 
+#include "engine/prefs/PlayerPrefs.h"
+
 #include <fstream>
 
 namespace quarrix_app {
-// The preference store is not in this build yet: there is nothing to commit and the dump is an empty object.
-void CommitPrefs() {}
+void CommitPrefs() { engine::PlayerPrefs::Commit(); }
 bool DumpPrefs(const std::string& path) {
     std::ofstream out(path);
-    out << "{}\n";
+    out << engine::PlayerPrefs::DumpJson() << "\n";
     return static_cast<bool>(out);
 }
-void ClosePrefs() {}
+void ClosePrefs() { engine::PlayerPrefs::Close(); }
 } // namespace quarrix_app
