@@ -1,0 +1,23 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+#include "engine/content/Registry.h"
+
+ENGINE_REGISTER_COMPONENT(engine::HorizontalLayoutGroup)
+
+namespace engine {
+
+void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, false);
+}
+void HorizontalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, false);
+}
+
+} // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/input/OnScreenJoystick.h"
+
+#include "../ui/UITestScene.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::testing {
+namespace {
+
+class OnScreenJoystickTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        stick = GameObject::Create("Joystick")->AddComponent<OnScreenJoystick>();
+        stick->SetRadius(100);
+    }
+    void KeyFrame(KeyCode key, bool down) {
+        Input::BeginFrame();
+        Input::SetKey(key, down);
+        Frames(1);
+    }
+    OnScreenJoystick* stick = nullptr;
+};
+
+TEST_F(OnScreenJoystickTest, DragOfHalfTheRadiusGivesHalfDeflection) {
+    const Vector2 start(300, 400);
+    PointerFrame(true, start);
+    EXPECT_TRUE(stick->isPressed());
+    EXPECT_FALSE(stick->IsInUse());
+    EXPECT_EQ(stick->origin(), start);
+
+    PointerFrame(true, start + Vector2(50, 0));
+    EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-6f);
+    EXPECT_NEAR(stick->Direction().magnitude(), 0.5f, 1e-6f);
+    EXPECT_TRUE(stick->IsInUse());
+
+    PointerFrame(true, start + Vector2(-30, -40));
+    EXPECT_NEAR(stick->Horizontal(), -0.3f, 1e-6f);
+    EXPECT_NEAR(stick->Vertical(), -0.4f, 1e-6f);
+
+    // Beyond the radius the stick stays at full deflection in the drag's direction.
+    PointerFrame(true, start + Vector2(0, 300));
+    EXPECT_NEAR(stick->Vertical(), 1.0f, 1e-6f);
+    EXPECT_NEAR(stick->Horizontal(), 0.0f, 1e-6f);
+
+    PointerFrame(false, start + Vector2(0, 300));
+    EXPECT_EQ(stick->Direction(), Vector2::zero());
+    EXPECT_FALSE(stick->IsInUse());
+    EXPECT_FALSE(stick->isPressed());
+}
+
+TEST_F(OnScreenJoystickTest, RadiusScalesWithTheScreen) {
+    Screen::SetSize(540, 960);
+    EXPECT_FLOAT_EQ(stick->radiusPixels(), 50.0f);
+    PointerFrame(true, {100, 100});
+    PointerFrame(true, {125, 100});
+    EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-6f);
+}
+
+TEST_F(OnScreenJoystickTest, DeadZoneReadsAsZero) {
+    stick->SetDeadZone(0.2f);
+    PointerFrame(true, {300, 300});
+    PointerFrame(true, {315, 300});
+    EXPECT_FALSE(stick->IsInUse());
+    PointerFrame(true, {350, 300});
+    EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-6f);
+}
+
+TEST_F(OnScreenJoystickTest, TouchThatStartsOnAButtonDoesNotMoveTheStick) {
+    Canvas* canvas = MakeCanvas();
+    Image* image = MakeUI<Image>("Buy", *canvas, {}, {200, 100});
+    Button* button = image->gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button->onClick().AddListener(Delegate<void()>::Keyed(&clicks, [&clicks] { ++clicks; }));
+
+    PointerFrame(true, Centre());
+    PointerFrame(true, Centre() + Vector2(60, 0));
+    EXPECT_FALSE(stick->isPressed());
+    EXPECT_FALSE(stick->IsInUse());
+    PointerFrame(true, Centre());
+    PointerFrame(false, Centre());
+    EXPECT_EQ(clicks, 1);
+
+    // The next touch outside the UI drives it again.
+    PointerFrame(true, {100, 100});
+    PointerFrame(true, {100, 150});
+    EXPECT_NEAR(stick->Vertical(), 0.5f, 1e-6f);
+}
+
+TEST_F(OnScreenJoystickTest, KeysPushTheStickFully) {
+    KeyFrame(KeyCode::W, true);
+    EXPECT_EQ(stick->Direction(), Vector2(0, 1));
+    KeyFrame(KeyCode::LeftArrow, true);
+    EXPECT_EQ(stick->Direction(), Vector2(-1, 1));
+    KeyFrame(KeyCode::W, false);
+    KeyFrame(KeyCode::D, true);
+    // Opposite keys cancel.
+    EXPECT_EQ(stick->Direction(), Vector2(0, 0));
+    KeyFrame(KeyCode::LeftArrow, false);
+    EXPECT_EQ(stick->Direction(), Vector2(1, 0));
+    KeyFrame(KeyCode::D, false);
+    EXPECT_FALSE(stick->IsInUse());
+    KeyFrame(KeyCode::DownArrow, true);
+    EXPECT_EQ(stick->Vertical(), -1.0f);
+}
+
+TEST_F(OnScreenJoystickTest, ScriptedStickOverridesTouchAndKeys) {
+    PointerFrame(true, {300, 300});
+    Input::SetKey(KeyCode::A, true);
+    Input::SetScriptedStick({0.25f, -0.5f});
+    PointerFrame(true, {400, 300});
+    EXPECT_EQ(stick->Direction(), Vector2(0.25f, -0.5f));
+    EXPECT_TRUE(stick->IsInUse());
+    // Clamped to the stick's range.
+    Input::SetScriptedStick({3, 4});
+    Frames(1);
+    EXPECT_NEAR(stick->Direction().x, 0.6f, 1e-6f);
+    EXPECT_NEAR(stick->Direction().y, 0.8f, 1e-6f);
+    // Back to zero: the keys (still held) drive it again.
+    Input::SetScriptedStick({0, 0});
+    Frames(1);
+    EXPECT_EQ(stick->Direction(), Vector2(-1, 0));
+}
+
+TEST_F(OnScreenJoystickTest, DisablingReleasesTheStick) {
+    PointerFrame(true, {300, 300});
+    PointerFrame(true, {350, 300});
+    ASSERT_TRUE(stick->IsInUse());
+    stick->SetEnabled(false);
+    EXPECT_FALSE(stick->IsInUse());
+    stick->SetEnabled(true);
+    PointerFrame(true, {360, 300});
+    // The held press began while it was off: it does not count.
+    EXPECT_FALSE(stick->IsInUse());
+}
+
+} // namespace
+} // namespace engine::testing
