@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/OnScreenJoystick.h"
+#include "engine/core/Scene.h"
 
 namespace quarrix_app {
 
@@ -16,15 +18,23 @@ class PlaceholderWalker : public engine::Component {
 public:
     void Serialize(engine::Fields& f) override { f("m_Speed", m_Speed); }
 
+    void Start() override { m_Joystick = engine::FindObjectOfType<engine::OnScreenJoystick>(true); }
+
     void Update() override {
-        using engine::Input;
-        using engine::KeyCode;
-        engine::Vector2 stick = Input::scriptedStick();
-        if (!Input::scriptedStickActive()) {
-            stick.x = static_cast<float>((Input::GetKey(KeyCode::D) || Input::GetKey(KeyCode::RightArrow)) -
-                                         (Input::GetKey(KeyCode::A) || Input::GetKey(KeyCode::LeftArrow)));
-            stick.y = static_cast<float>((Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow)) -
-                                         (Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow)));
+        // The joystick folds in touch, WASD/arrows and the scripted stick; without one, read keys and script here.
+        engine::Vector2 stick;
+        if (auto* joystick = m_Joystick.get()) {
+            stick = joystick->Direction();
+        } else {
+            using engine::Input;
+            using engine::KeyCode;
+            stick = Input::scriptedStick();
+            if (!Input::scriptedStickActive()) {
+                stick.x = static_cast<float>((Input::GetKey(KeyCode::D) || Input::GetKey(KeyCode::RightArrow)) -
+                                             (Input::GetKey(KeyCode::A) || Input::GetKey(KeyCode::LeftArrow)));
+                stick.y = static_cast<float>((Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow)) -
+                                             (Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow)));
+            }
         }
         const engine::Vector3 move(stick.x, 0.0f, stick.y);
         transform().SetPosition(transform().position() + move * (m_Speed * engine::Time::deltaTime()));
@@ -32,6 +42,7 @@ public:
 
 private:
     float m_Speed = 4.0f;
+    engine::Ref<engine::OnScreenJoystick> m_Joystick;
 };
 
 class PlaceholderBeacon : public engine::Component {

@@ -24,6 +24,9 @@
 
 #include "Prefs.h"
 
+// Sanitized builds of the executable: Mesa's GL teardown leaves small leaks that no suppression matches.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 volatile std::sig_atomic_t g_Signalled = 0;

@@ -21,3 +21,7 @@ quarrix_e2e(placeholder_steer_timeout 3
 quarrix_e2e(bad_argument 1 ARGS --frames lots)
 quarrix_e2e(broken_scene 2
     ARGS --headless --content ${CMAKE_CURRENT_SOURCE_DIR}/e2e/broken-content --scene scenes/Broken --frames 1)
+quarrix_e2e(placeholder_screenshot 0
+    ARGS --headless --scene scenes/Placeholder --frames 10 --data-dir ${_e2e_out}/shot-data
+         --screenshot ${_e2e_out}/placeholder.png
+    FILES ${_e2e_out}/placeholder.png)
