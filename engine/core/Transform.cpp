@@ -14,15 +14,22 @@ Vector3 DivideScale(const Vector3& a, const Vector3& b) {
 }
 } // namespace
 
+namespace {
+// One counter for every transform: a change stamps the changed transform with the next value, so the largest stamp
+// along a parent chain grows whenever anything on it changes (a per-transform count summed up the chain could
+// stay equal across a re-parenting).
+std::uint64_t g_ChangeStamp = 1;
+} // namespace
+
 std::uint64_t Transform::version() const noexcept {
-    std::uint64_t sum = 0;
+    std::uint64_t latest = 0;
     for (const Transform* t = this; t; t = t->m_Parent)
-        sum += t->m_Version;
-    return sum;
+        latest = std::max(latest, t->m_Version);
+    return latest;
 }
 
 void Transform::MarkDirty() {
-    ++m_Version;
+    m_Version = ++g_ChangeStamp;
     if (m_Dirty)
         return; // descendants of a dirty transform are dirty already
     m_Dirty = true;

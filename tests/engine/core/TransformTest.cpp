@@ -60,6 +60,17 @@ TEST_F(TransformTest, VersionChangesWhenAnAncestorMoves) {
     const auto before = b->transform().version();
     a->transform().SetPosition({1, 0, 0});
     EXPECT_NE(b->transform().version(), before);
+
+    // Moving between parents whose own change counts differ by one must still read as a change.
+    auto* p1 = engine::GameObject::Create("P1");
+    auto* p2 = engine::GameObject::Create("P2");
+    p2->transform().SetPosition({0, 1, 0});
+    b->transform().SetParent(&p2->transform());
+    const auto underP2 = b->transform().version();
+    p1->transform().SetPosition({0, 2, 0});
+    p1->transform().SetPosition({0, 3, 0});
+    b->transform().SetParent(&p1->transform());
+    EXPECT_NE(b->transform().version(), underP2);
 }
 
 } // namespace

@@ -156,18 +156,18 @@ TEST(MeshTest, RejectsInconsistentChannelsAndCountsChanges) {
 }
 
 TEST(MeshTest, ChannelsCanBeSetFromTheMeshsOwnArrays) {
-    auto mesh = MeshBuilders::Plane(1, 1, 1, 1);
+    auto mesh = MeshBuilders::Plane(2, 1, 2, 1);
     const std::vector<Vector3> before = mesh->vertices();
     mesh->SetVertices(mesh->vertices());
     mesh->SetTriangles(mesh->triangles());
     mesh->SetNormals(mesh->normals());
     EXPECT_EQ(mesh->vertices(), before);
-    EXPECT_EQ(mesh->triangleCount(), 2);
-    // Part of its own array: the first three vertices and the first triangle.
+    EXPECT_EQ(mesh->triangleCount(), 4);
+    // Part of its own arrays: the first triangle, then the four vertices it can use.
     mesh->SetTriangles(std::span<const int>(mesh->triangles()).first(3));
     mesh->SetVertices(std::span<const Vector3>(mesh->vertices()).subspan(0, 4));
     EXPECT_EQ(mesh->triangleCount(), 1);
-    EXPECT_EQ(mesh->vertices(), before);
+    EXPECT_EQ(mesh->vertices(), std::vector<Vector3>(before.begin(), before.begin() + 4));
 }
 
 TEST(MeshTest, CloneIsIndependent) {
