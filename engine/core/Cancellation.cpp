@@ -1,5 +1,6 @@
 #include "engine/core/Cancellation.h"
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -9,7 +10,8 @@ namespace detail {
 
 struct CancelState : std::enable_shared_from_this<CancelState> {
     std::mutex mutex;
-    bool cancelled = false;
+    // Read without the lock: waits poll it every frame.
+    std::atomic<bool> cancelled{false};
     std::uint64_t nextId = 1;
     std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
     // Registrations a linked source holds on its parents; undone when this state dies.
@@ -24,9 +26,9 @@ struct CancelState : std::enable_shared_from_this<CancelState> {
         std::vector<std::pair<std::uint64_t, std::function<void()>>> toRun;
         {
             std::lock_guard lock(mutex);
-            if (cancelled)
+            if (cancelled.load(std::memory_order_relaxed))
                 return;
-            cancelled = true;
+            cancelled.store(true, std::memory_order_release);
             toRun.swap(callbacks);
         }
         for (auto& [id, callback] : toRun)
@@ -50,10 +52,7 @@ void CancellationRegistration::Dispose() {
 }
 
 bool CancellationToken::IsCancellationRequested() const noexcept {
-    if (!m_State)
-        return false;
-    std::lock_guard lock(m_State->mutex);
-    return m_State->cancelled;
+    return m_State && m_State->cancelled.load(std::memory_order_acquire);
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
@@ -66,7 +65,7 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
         return {};
     {
         std::lock_guard lock(m_State->mutex);
-        if (!m_State->cancelled) {
+        if (!m_State->cancelled.load(std::memory_order_relaxed)) {
             const auto id = m_State->nextId++;
             m_State->callbacks.emplace_back(id, std::move(callback));
             return CancellationRegistration(m_State, id);
