@@ -40,7 +40,10 @@ std::string UsageText() {
            "  --dump-prefs FILE     write every preference as one JSON object at exit\n"
            "  --debug-action NAME   run a debug option after the first frame (repeatable)\n"
            "  --size WxH            window or off-screen size in pixels (default 540x960)\n"
-           "  --help                this text\n";
+           "  --help                this text\n"
+           "\n"
+           "       quarrix grid CREATOR.json OUT.json [--content DIR]\n"
+           "  builds the board of a grid-creator template and writes it as a template file\n";
 }
 
 std::optional<Options> ParseCommandLine(int argc, const char* const* argv, std::string& error) {

@@ -20,9 +20,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "Prefs.h"
+
+#include "Novu/MyGrid/GridExport.h"
 
 // Sanitized builds of the executable: Mesa's GL teardown leaves small leaks that no suppression matches.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -179,9 +183,41 @@ int Run(const quarrix_app::Options& options) {
     return status;
 }
 
+
+// `quarrix grid CREATOR OUT [--content DIR]`: builds the board of a grid-creator template and writes it as a
+// template file.
+int RunGridCommand(int argc, char** argv) {
+    std::vector<std::string> positional;
+    std::string content = DefaultContentRoot();
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--content" && i + 1 < argc)
+            content = argv[++i];
+        else
+            positional.push_back(arg);
+    }
+    if (positional.size() != 2) {
+        std::cerr << "usage: quarrix grid CREATOR.json OUT.json [--content DIR]\n";
+        return 1;
+    }
+    engine::Log::SetConsoleEcho(false);
+    engine::AssetDatabase::SetRoot(content);
+    std::string error;
+    const bool ok = MyGrid::BuildGridTemplate(positional[0], positional[1], error);
+    engine::World::Get().Shutdown();
+    if (!ok) {
+        std::cerr << "quarrix grid: " << error << "\n";
+        return 2;
+    }
+    std::cout << "wrote " << positional[1] << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "grid")
+        return RunGridCommand(argc, argv);
     std::string error;
     auto options = quarrix_app::ParseCommandLine(argc, argv, error);
     if (!options) {
