@@ -10,58 +10,15 @@
 #include <string>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
+#include "RawHttpClient.h"
 
 namespace {
 
 using Corvel::HttpListenerTask;
 using Clock = std::chrono::steady_clock;
 
-struct Reply {
-    bool ok = false;
-    int status = 0;
-    std::string headers;
-    std::string body;
-};
-
-// A minimal HTTP/1.1 client over a plain socket, so the test sees the bytes on the wire.
-Reply HttpGet(int port, const std::string& target) {
-    Reply reply;
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return reply;
-    timeval timeout{15, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return reply;
-    }
-    const std::string request =
-        "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
-    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string raw;
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
-        raw.append(buffer, static_cast<std::size_t>(n));
-    ::close(fd);
-    const auto headerEnd = raw.find("\r\n\r\n");
-    if (raw.rfind("HTTP/1.1 ", 0) != 0 || headerEnd == std::string::npos)
-        return reply;
-    reply.ok = true;
-    reply.status = std::stoi(raw.substr(9, 3));
-    reply.headers = raw.substr(0, headerEnd);
-    reply.body = raw.substr(headerEnd + 4);
-    return reply;
-}
+using engine::testing::HttpGet;
+using engine::testing::Reply;
 
 int FreePort() {
     engine::HttpListener probe;
