@@ -1,5 +1,7 @@
 #include "UITestScene.h"
 
+#include "engine/input/ScreenLocator.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -222,3 +224,22 @@ TEST_F(EventSystemTest, ButtonStateTintsItsGraphic) {
 
 } // namespace
 } // namespace engine::testing
+
+namespace {
+
+using ScreenLocatorTest = engine::testing::UITest;
+
+TEST_F(ScreenLocatorTest, UIElementsAreLocatedAtTheCentreOfTheirRectangle) {
+    engine::Canvas* canvas = MakeCanvas();
+    // Anchored bottom-left with a bottom-left pivot: the rectangle spans (100, 200) to (300, 300).
+    engine::RectTransform* rect = MakeRect("Panel", *canvas, {0, 0}, {0, 0}, {100, 200}, {200, 100});
+    const auto point = engine::LocateOnScreen(rect->gameObject());
+    ASSERT_TRUE(point.has_value());
+    EXPECT_NEAR(point->x, 200.0f, 0.01f);
+    EXPECT_NEAR(point->y, 250.0f, 0.01f);
+
+    engine::RectTransform* off = MakeRect("Off", *canvas, {0, 0}, {0, 0}, {-500, -500}, {10, 10});
+    EXPECT_FALSE(engine::LocateOnScreen(off->gameObject()).has_value());
+}
+
+} // namespace
