@@ -6,7 +6,7 @@
 
 #include <vector>
 
-template <> struct engine::EnumNames<engine::RenderMode> {
+template <> struct engine::EnumNames<engine::MaterialRenderMode> {
     static constexpr std::array<engine::EnumEntry, 3> entries{{{0, "Opaque"}, {1, "Transparent"}, {2, "Additive"}}};
 };
 

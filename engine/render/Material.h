@@ -14,7 +14,7 @@ namespace engine {
 
 class Texture;
 
-enum class RenderMode { Opaque = 0, Transparent = 1, Additive = 2 };
+enum class MaterialRenderMode { Opaque = 0, Transparent = 1, Additive = 2 };
 
 class Material : public Asset {
 public:
@@ -26,10 +26,10 @@ public:
 
     const std::string& shader() const noexcept { return m_Shader; }
     void SetShader(std::string shader) { m_Shader = std::move(shader); }
-    RenderMode renderMode() const noexcept { return m_RenderMode; }
-    void SetRenderMode(RenderMode mode) noexcept { m_RenderMode = mode; }
+    MaterialRenderMode renderMode() const noexcept { return m_RenderMode; }
+    void SetRenderMode(MaterialRenderMode mode) noexcept { m_RenderMode = mode; }
     // Whether the material is drawn after the opaque pass, sorted back to front.
-    bool isTransparent() const noexcept { return m_RenderMode != RenderMode::Opaque || m_Shader == "Sprite"; }
+    bool isTransparent() const noexcept { return m_RenderMode != MaterialRenderMode::Opaque || m_Shader == "Sprite"; }
     int renderQueue() const noexcept { return m_RenderQueue; }
     void SetRenderQueue(int queue) noexcept { m_RenderQueue = queue; }
 
@@ -57,7 +57,7 @@ public:
 
 private:
     std::string m_Shader = "Lit";
-    RenderMode m_RenderMode = RenderMode::Opaque;
+    MaterialRenderMode m_RenderMode = MaterialRenderMode::Opaque;
     int m_RenderQueue = 0;
     MaterialPropertyBlock m_Values;
 };

@@ -220,9 +220,9 @@ Surface MakeSurface(const Material& material, const MaterialPropertyBlock& block
     return s;
 }
 
-void SetBlend(RenderMode mode) {
+void SetBlend(MaterialRenderMode mode) {
     glEnable(GL_BLEND);
-    if (mode == RenderMode::Additive)
+    if (mode == MaterialRenderMode::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
