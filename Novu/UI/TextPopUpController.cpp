@@ -1,5 +1,7 @@
 #include "Novu/UI/TextPopUpController.h"
 
+#include "engine/core/Log.h"
+
 #include "Novu/UI/UISignals.h"
 
 #include "engine/content/Fields.h"
@@ -23,6 +25,8 @@ void TextPopUpController::Subscriptions(bool subscribe) {
 }
 
 void TextPopUpController::OnTextPopUpRequest(TextPopUpArgs args) {
+    // Every message shown to the player is in the log too, so headless runs and scripts can follow the game.
+    engine::Log::Info("Pop-up: " + args.Text);
     if (!IsEnabled)
         return;
     if (args.IsWorldSpace)

@@ -132,6 +132,7 @@ TEST_F(PopUpTest, CanvasRequestDefaultsToScreenCentreAndWhite) {
     EXPECT_EQ(popUp.m_TextMesh->text(), "+5");
     EXPECT_EQ(popUp.m_TextMesh->color(), Color::white());
     EXPECT_EQ(popUp.transform().localScale(), Vector3::one());
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Pop-up: +5"), 1u);
 }
 
 TEST_F(PopUpTest, WorldRequestKeepsItsPositionAndIsVisibleAtOnce) {
