@@ -1,8 +1,13 @@
 # Runs the game executable and checks its exit status.
-#   cmake -DGAME=<exe> -DEXPECT=<status> -DARGS="a;b;c" [-DEXPECT_FILES="f1;f2"] -P RunGame.cmake
+#   cmake -DGAME=<exe> -DEXPECT=<status> -DARGS="a;b;c" [-DEXPECT_FILES="f1;f2"] [-DFRESH_DIRS="d1;d2"]
+#         [-DCHECK=<script>] -P RunGame.cmake
+# FRESH_DIRS are emptied first (every run starts from a new data folder); CHECK is included after a good run.
 if(NOT DEFINED EXPECT)
     set(EXPECT 0)
 endif()
+foreach(_d IN LISTS FRESH_DIRS)
+    file(REMOVE_RECURSE "${_d}")
+endforeach()
 foreach(_f IN LISTS EXPECT_FILES)
     file(REMOVE "${_f}")
 endforeach()
@@ -17,3 +22,14 @@ foreach(_f IN LISTS EXPECT_FILES)
         message(FATAL_ERROR "expected output file ${_f} is missing")
     endif()
 endforeach()
+if(DEFINED CHECK AND NOT "${CHECK}" STREQUAL "")
+    set(PREFS "")
+    set(_prev "")
+    foreach(_a IN LISTS ARGS)
+        if(_prev STREQUAL "--dump-prefs")
+            set(PREFS "${_a}")
+        endif()
+        set(_prev "${_a}")
+    endforeach()
+    include("${CHECK}")
+endif()

@@ -2,15 +2,18 @@
 set(_e2e_out "${CMAKE_CURRENT_BINARY_DIR}/e2e")
 file(MAKE_DIRECTORY "${_e2e_out}")
 
+# quarrix_e2e(name status ARGS ... [FILES expected outputs] [FRESH folders emptied first] [CHECK script])
 function(quarrix_e2e name expect)
-    cmake_parse_arguments(E "" "" "ARGS;FILES" ${ARGN})
+    cmake_parse_arguments(E "" "CHECK" "ARGS;FILES;FRESH" ${ARGN})
     add_test(NAME e2e.${name}
              COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:quarrix_app> -DEXPECT=${expect} "-DARGS=${E_ARGS}"
-                     "-DEXPECT_FILES=${E_FILES}" -P "${CMAKE_CURRENT_SOURCE_DIR}/e2e/RunGame.cmake")
+                     "-DEXPECT_FILES=${E_FILES}" "-DFRESH_DIRS=${E_FRESH}" "-DCHECK=${E_CHECK}"
+                     -P "${CMAKE_CURRENT_SOURCE_DIR}/e2e/RunGame.cmake")
     set_tests_properties(e2e.${name} PROPERTIES ENVIRONMENT "${QUARRIX_TEST_ENV}" TIMEOUT 300)
 endfunction()
 
 quarrix_e2e(placeholder_steer 0
+    FRESH ${_e2e_out}/steer-data
     ARGS --headless --scene scenes/Placeholder --data-dir ${_e2e_out}/steer-data
          --input ${CMAKE_CURRENT_SOURCE_DIR}/e2e/placeholder_steer.json
          --log ${_e2e_out}/steer.log --dump-prefs ${_e2e_out}/steer-prefs.json
