@@ -258,8 +258,12 @@ bool ScriptedInput::Run(Step& step) {
         }
         if (step.elapsed >= step.timeout) {
             engine::Input::SetScriptedStick({0.0f, 0.0f});
+            std::string where;
+            if (player && target)
+                where = " (player at " + player->transform().position().ToString() + ", target at " +
+                        target->transform().position().ToString() + ")";
             Fail(step, std::string("steer to \"") + step.text + "\" timed out" +
-                           (!player ? " (no object tagged Player)" : !target ? " (no such target)" : ""));
+                           (!player ? " (no object tagged Player)" : !target ? " (no such target)" : where));
             return true;
         }
         return false;

@@ -1,4 +1,4 @@
-# After the main road: the depth record is below 0 and the mine level advanced.
+# After the main road: the depth record is below 0, the mine level advanced, and the run's pickups were sold.
 # PREFS is the --dump-prefs file of the run.
 file(READ "${PREFS}" _prefs)
 string(JSON _high ERROR_VARIABLE _e GET "${_prefs}" "HighScore")
@@ -9,4 +9,8 @@ string(JSON _level ERROR_VARIABLE _e GET "${_prefs}" "save_key")
 if(_e OR _level LESS 1)
     message(FATAL_ERROR "save_key should have advanced past level 0, found '${_level}' ${_e}")
 endif()
-message("main road prefs: HighScore ${_high}, save_key ${_level}")
+string(JSON _coins ERROR_VARIABLE _e GET "${_prefs}" "0Currency")
+if(_e OR NOT _coins GREATER 0)
+    message(FATAL_ERROR "the sale should have earned coins (0Currency), found '${_coins}' ${_e}")
+endif()
+message("main road prefs: HighScore ${_high}, save_key ${_level}, coins ${_coins}")
