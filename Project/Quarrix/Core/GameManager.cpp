@@ -29,6 +29,9 @@ void GameManager::ResetStatics() {
     m_GameState = Quarrix::GameState::IdleArcade;
     m_TransitionValid = false;
     m_OnGameStateChanged.Clear();
+    // A new world starts with a live global scope; the destroyed manager's cancelled one belongs to the old world.
+    if (m_GlobalTokenSource.IsCancellationRequested())
+        m_GlobalTokenSource = engine::CancellationTokenSource();
 }
 
 void GameManager::Inject(engine::di::Injector& injector) {

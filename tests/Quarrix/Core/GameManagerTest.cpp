@@ -130,6 +130,14 @@ TEST_F(GameManagerTest, TheGlobalTokenEndsWithTheManagerAndANewManagerBringsAFre
     EXPECT_TRUE(token.IsCancellationRequested());
 }
 
+TEST_F(GameManagerTest, AWorldShutdownLeavesALiveGlobalToken) {
+    auto* manager = MakeManager();
+    engine::Object::DestroyImmediate(&manager->gameObject());
+    ASSERT_TRUE(GameManager::GlobalToken().IsCancellationRequested());
+    engine::World::Get().Shutdown();
+    EXPECT_FALSE(GameManager::GlobalToken().IsCancellationRequested());
+}
+
 TEST_F(GameManagerTest, CollectedPickupsAreEarnedUntilTheManagerGoes) {
     auto economy = MakeEconomy({{CurrencyType::Coin, 0.0f}, {CurrencyType::Gold, 0.0f}});
     CurrencyManager currencies;

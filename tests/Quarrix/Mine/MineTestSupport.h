@@ -26,8 +26,8 @@
 
 namespace quarrix_test {
 
-// The global token stays cancelled once any game manager was destroyed (an earlier test's); a new manager renews
-// it. Its collect handler is dropped, as these tests run without a currency manager.
+// The global token is cancelled while a destroyed game manager's scope lasts; a new manager renews it (a world
+// shutdown does too). Its collect handler is dropped, as these tests run without a currency manager.
 inline void EnsureLiveGlobalToken() {
     if (!Project::Quarrix::GameManager::GlobalToken().IsCancellationRequested())
         return;
