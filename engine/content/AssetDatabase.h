@@ -74,7 +74,7 @@ private:
     static void Forget(const std::string& id);
 };
 
-// Unity-style lookup by resource path: Resources::Load<T>("Corvel/CorvelSettings"); nullptr when missing.
+// Lookup by resource path: Resources::Load<T>("Corvel/CorvelSettings"); nullptr when missing.
 class Resources {
 public:
     template <class T> static T* Load(std::string_view path) {

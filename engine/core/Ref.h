@@ -53,7 +53,7 @@ public:
     T& operator*() const { return *operator->(); }
     explicit operator bool() const noexcept { return get() != nullptr; }
 
-    // Whether the reference was ever given an object that is now destroyed (Unity-style "missing").
+    // Whether the reference was ever given an object that is now destroyed ("missing" rather than never set).
     bool IsMissing() const noexcept { return m_Pointer != nullptr && get() == nullptr; }
     void Reset() noexcept {
         m_Object.reset();
