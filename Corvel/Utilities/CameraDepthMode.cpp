@@ -9,13 +9,6 @@
 ENGINE_REGISTER_COMPONENT(Corvel::Utilities::CameraDepthMode)
 
 namespace Corvel::Utilities {
-namespace {
-
-constexpr std::array<engine::EnumEntry, 4> kDepthModeNames{
-    {{0, "None"}, {1, "Depth"}, {2, "DepthNormals"}, {4, "MotionVectors"}}};
-
-} // namespace
-
 void CameraDepthMode::FillCamera() {
     if (!targetCamera)
         targetCamera = GetComponent<engine::Camera>();
@@ -25,9 +18,7 @@ void CameraDepthMode::FillCamera() {
 
 void CameraDepthMode::Serialize(engine::Fields& f) {
     f("targetCamera", targetCamera);
-    auto mode = static_cast<long long>(depthTextureMode);
-    f.EnumValue("depthTextureMode", mode, std::span<const engine::EnumEntry>(kDepthModeNames));
-    depthTextureMode = static_cast<engine::DepthTextureMode>(mode);
+    f("depthTextureMode", depthTextureMode);
 }
 
 } // namespace Corvel::Utilities

@@ -3,6 +3,7 @@
 // (`void Serialize(engine::Fields& f) { f("m_Speed", m_Speed); ... }`). The same declaration serves loading from
 // content JSON, copying objects (Instantiate) and writing. A field missing from the content keeps its value from
 // the constructor. Inside an array, elements are visited with a null name.
+#include "engine/content/EnumNames.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
@@ -30,16 +31,6 @@
 namespace engine {
 
 class SceneEvent;
-
-// Names for an enum's values, so content can write "Coin" instead of 0:
-//   template <> struct engine::EnumNames<Game::CurrencyType> {
-//       static constexpr std::array<engine::EnumEntry, 2> entries{{{0, "Coin"}, {1, "Silver"}}};
-//   };
-struct EnumEntry {
-    long long value;
-    std::string_view name;
-};
-template <class E> struct EnumNames;
 
 // What a reference field accepts: its type's name for messages and a test on a candidate object.
 struct RefType {

@@ -12,15 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-template <> struct engine::EnumNames<engine::CameraClearFlags> {
-    static constexpr std::array<engine::EnumEntry, 4> entries{
-        {{1, "Skybox"}, {2, "SolidColor"}, {3, "Depth"}, {4, "Nothing"}}};
-};
-template <> struct engine::EnumNames<engine::DepthTextureMode> {
-    static constexpr std::array<engine::EnumEntry, 4> entries{
-        {{0, "None"}, {1, "Depth"}, {2, "DepthNormals"}, {4, "MotionVectors"}}};
-};
-
 namespace engine {
 namespace {
 

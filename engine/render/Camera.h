@@ -1,6 +1,7 @@
 #pragma once
 // A camera: a perspective or orthographic view along its transform's +z that the renderer draws the scene through,
 // and the conversions between world, viewport (0..1) and screen (pixels, origin bottom-left) coordinates.
+#include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
@@ -111,3 +112,12 @@ private:
 };
 
 } // namespace engine
+
+template <> struct engine::EnumNames<engine::CameraClearFlags> {
+    static constexpr std::array<engine::EnumEntry, 4> entries{
+        {{1, "Skybox"}, {2, "SolidColor"}, {3, "Depth"}, {4, "Nothing"}}};
+};
+template <> struct engine::EnumNames<engine::DepthTextureMode> {
+    static constexpr std::array<engine::EnumEntry, 4> entries{
+        {{0, "None"}, {1, "Depth"}, {2, "DepthNormals"}, {4, "MotionVectors"}}};
+};
