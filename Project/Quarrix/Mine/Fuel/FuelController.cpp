@@ -1,10 +1,11 @@
 #include "Project/Quarrix/Mine/Fuel/FuelController.h"
 
+#include "engine/core/Scene.h"
+
 #include "Project/Quarrix/Core/GameInstaller.h"
 #include "Project/Quarrix/Core/GameManager.h"
 #include "Project/Quarrix/Core/GameSignals.h"
 #include "Project/Quarrix/Economy/CurrencyManager.h"
-#include "Project/Quarrix/Mine/Bombs/FuelEmptySignal.h"
 #include "Project/Quarrix/Upgrades/PlayerSettings.h"
 
 #include "Novu/Core/Utils.h"
@@ -49,7 +50,11 @@ constexpr float kSliderTweenDuration = 1.0f;
 } // namespace
 
 engine::Event<>& FuelController::OnFuelEmpty() {
-    return FuelEmptySignal::Event();
+    // Static like the game's other hubs, and cleared with the world like them.
+    static engine::Event<> s_OnFuelEmpty;
+    static const int kShutdown = engine::World::Get().AddShutdownListener([] { s_OnFuelEmpty.Clear(); });
+    (void)kShutdown;
+    return s_OnFuelEmpty;
 }
 
 void FuelController::Inject(engine::di::Injector& injector) {
