@@ -1,5 +1,7 @@
 #include "Project/Quarrix/Zones/MineEntrance.h"
 
+#include "Project/Quarrix/Zones/JoystickRelease.h"
+
 #include "Project/Quarrix/Core/GameManager.h"
 #include "Project/Quarrix/Mine/Fuel/FuelController.h"
 #include "Project/Quarrix/Player/Player.h"
@@ -84,14 +86,8 @@ engine::Task<> MineEntrance::Interact(Player& player) {
     const engine::Ref<Player> walker(&player);
     Tint(ZoneColors::kYellow, ZoneColors::kTintDuration);
 
-    bool cancelled = false;
-    try {
-        co_await engine::WaitUntil([this] { return !m_Joystick->IsInUse(); }, m_ExternalToken());
-    } catch (const engine::OperationCanceled&) {
-        cancelled = true;
-    }
-    if (cancelled)
-        engine::Log::Warning("MineEntrance: Interact canceled", this);
+    engine::Task<bool> release = WaitForJoystickRelease(*this, m_Joystick, m_ExternalToken(), "MineEntrance");
+    const bool cancelled = !co_await release;
     Tint(ZoneColors::kWhite, ZoneColors::kTintDuration);
     if (cancelled)
         co_return;

@@ -1,5 +1,7 @@
 #include "Project/Quarrix/Zones/SellZone.h"
 
+#include "Project/Quarrix/Zones/JoystickRelease.h"
+
 #include "Project/Quarrix/Core/Helper.h"
 #include "Project/Quarrix/Economy/CurrencyManager.h"
 #include "Project/Quarrix/Player/Player.h"
@@ -60,17 +62,10 @@ engine::Task<> SellZone::Interact(Player& player) {
     engine::Haptics::Play(engine::HapticPreset::LightImpact);
     Tint(ZoneColors::kYellow);
 
-    bool cancelled = false;
-    try {
-        co_await engine::WaitUntil([this] { return !m_Joystick->IsInUse(); }, m_ExternalToken());
-    } catch (const engine::OperationCanceled&) {
-        cancelled = true;
-    }
-    if (cancelled) {
-        // Disconnect has already turned the zone white.
-        engine::Log::Warning("SellZone: Interact canceled", this);
-        co_return;
-    }
+    engine::Task<bool> release = WaitForJoystickRelease(*this, m_Joystick, m_ExternalToken(), "SellZone");
+    const bool cancelled = !co_await release;
+    if (cancelled)
+        co_return; // Disconnect has already turned the zone white.
     if (m_IsBussy)
         co_return;
     co_await SellAnimation();

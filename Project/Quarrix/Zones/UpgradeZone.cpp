@@ -1,5 +1,7 @@
 #include "Project/Quarrix/Zones/UpgradeZone.h"
 
+#include "Project/Quarrix/Zones/JoystickRelease.h"
+
 #include "Project/Quarrix/Core/Helper.h"
 #include "Project/Quarrix/Economy/CurrencyManager.h"
 #include "Project/Quarrix/Player/Player.h"
@@ -172,14 +174,8 @@ engine::Task<> UpgradeZone::Interact() {
     }
     Tint(ZoneColors::kYellow);
 
-    bool cancelled = false;
-    try {
-        co_await engine::WaitUntil([this] { return !m_Joystick->IsInUse(); }, m_ExternalToken());
-    } catch (const engine::OperationCanceled&) {
-        cancelled = true;
-    }
-    if (cancelled)
-        engine::Log::Warning("UpgradeZone: Interact canceled", this);
+    engine::Task<bool> release = WaitForJoystickRelease(*this, m_Joystick, m_ExternalToken(), "UpgradeZone");
+    const bool cancelled = !co_await release;
     Tint(ZoneColors::kWhite);
     if (cancelled)
         co_return;
