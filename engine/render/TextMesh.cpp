@@ -14,18 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-template <> struct engine::EnumNames<engine::TextMesh::Anchor> {
-    static constexpr std::array<engine::EnumEntry, 9> entries{{{0, "UpperLeft"},
-                                                               {1, "UpperCenter"},
-                                                               {2, "UpperRight"},
-                                                               {3, "MiddleLeft"},
-                                                               {4, "MiddleCenter"},
-                                                               {5, "MiddleRight"},
-                                                               {6, "LowerLeft"},
-                                                               {7, "LowerCenter"},
-                                                               {8, "LowerRight"}}};
-};
-
 ENGINE_REGISTER_COMPONENT(engine::TextMesh)
 
 namespace engine {
@@ -87,9 +75,8 @@ bool TextMesh::ScreenPlacement(Vector2& topLeft, float& pixelHeight, Vector2& bl
     const float worldHeight = m_CharacterSize * std::fabs(transform().lossyScale().y);
     pixelHeight = worldHeight / viewHeight * static_cast<float>(camera->pixelHeight());
     blockSize = Fonts::MeasureText(m_Text, pixelHeight, m_Bold ? FontStyle::Bold : FontStyle::Regular);
-    const int a = static_cast<int>(m_Anchor);
-    const float fx = static_cast<float>(a % 3) * 0.5f; // 0 left, 0.5 centre, 1 right
-    const float fy = static_cast<float>(a / 3) * 0.5f; // 0 upper, 0.5 middle, 1 lower
+    const float fx = HorizontalFraction(m_Anchor);
+    const float fy = VerticalFraction(m_Anchor);
     const float top = static_cast<float>(camera->pixelHeight()) - screen.y;
     topLeft = {screen.x - blockSize.x * fx, top - blockSize.y * fy};
     return true;

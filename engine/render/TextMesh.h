@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <string>
 #include <vector>
@@ -12,18 +13,8 @@ namespace engine {
 
 class TextMesh : public Component {
 public:
-    // Where the object's position sits on the text block.
-    enum class Anchor {
-        UpperLeft = 0,
-        UpperCenter = 1,
-        UpperRight = 2,
-        MiddleLeft = 3,
-        MiddleCenter = 4,
-        MiddleRight = 5,
-        LowerLeft = 6,
-        LowerCenter = 7,
-        LowerRight = 8
-    };
+    // Where the object's position sits on the text block: the same anchors as UI text alignment.
+    using Anchor = TextAnchor;
 
     const std::string& text() const noexcept { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }

@@ -1,6 +1,6 @@
 #pragma once
 // Where content sits inside a rectangle: text alignment and layout-group child alignment.
-#include "engine/content/Fields.h"
+#include "engine/content/EnumNames.h"
 
 #include <array>
 
