@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace quarrix_app {
@@ -76,8 +78,18 @@ std::optional<Options> ParseCommandLine(int argc, const char* const* argv, std::
             double s = 0;
             if (!value(v))
                 return std::nullopt;
-            if (!ParseNumber(v, s) || !(s > 0)) {
-                error = std::string(arg) + " takes a positive number of seconds, not '" + std::string(v) + "'";
+            // The frame time is kept as a float: its range is the float's, so 1e-46 (0 as a float) or 1e39
+            // (infinite) are refused rather than running for ever.
+            const bool parsed = ParseNumber(v, s);
+            const bool inRange = arg == "--dt" ? s >= static_cast<double>(std::numeric_limits<float>::min()) &&
+                                                     s <= static_cast<double>(std::numeric_limits<float>::max())
+                                               : s > 0 && std::isfinite(s);
+            if (!parsed || !inRange) {
+                error = arg == "--dt"
+                            ? "--dt takes a positive number of seconds from 1.2e-38 to 3.4e+38 (a float), "
+                              "not '" +
+                                  std::string(v) + "'"
+                            : "--seconds takes a positive finite number of seconds, not '" + std::string(v) + "'";
                 return std::nullopt;
             }
             if (arg == "--dt")

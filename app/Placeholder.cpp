@@ -6,11 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/OnScreenJoystick.h"
-#include "engine/core/Scene.h"
 
 namespace quarrix_app {
 

@@ -1,15 +1,17 @@
 #include "Prefs.h"
 
+#include "OutputFile.h"
+
 #include "engine/prefs/PlayerPrefs.h"
 
-#include <fstream>
-
 namespace quarrix_app {
-void CommitPrefs() { engine::PlayerPrefs::Commit(); }
-bool DumpPrefs(const std::string& path) {
-    std::ofstream out(path);
-    out << engine::PlayerPrefs::DumpJson() << "\n";
-    return static_cast<bool>(out);
+void CommitPrefs() {
+    engine::PlayerPrefs::Commit();
 }
-void ClosePrefs() { engine::PlayerPrefs::Close(); }
+bool DumpPrefs(const std::string& path, std::string& error) {
+    return WriteOutputFile(path, engine::PlayerPrefs::DumpJson() + "\n", error);
+}
+void ClosePrefs() {
+    engine::PlayerPrefs::Close();
+}
 } // namespace quarrix_app

@@ -4,6 +4,7 @@
 
 namespace quarrix_app {
 void CommitPrefs();
-bool DumpPrefs(const std::string& path);
+// Writes every preference as one JSON object to `path`; false with `error` set when the file cannot be written.
+bool DumpPrefs(const std::string& path, std::string& error);
 void ClosePrefs();
 } // namespace quarrix_app

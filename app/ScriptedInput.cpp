@@ -1,5 +1,6 @@
 #include "ScriptedInput.h"
 
+#include "engine/content/JsonChecker.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -23,7 +27,20 @@ using nlohmann::json;
 
 struct ScriptedInput::Step {
     enum class Kind {
-        Wait, Stick, Steer, Tap, Click, PointerDown, PointerUp, Key, KeyDown, KeyUp, Debug, Screenshot, WaitLog, Quit
+        Wait,
+        Stick,
+        Steer,
+        Tap,
+        Click,
+        PointerDown,
+        PointerUp,
+        Key,
+        KeyDown,
+        KeyUp,
+        Debug,
+        Screenshot,
+        WaitLog,
+        Quit
     } kind{};
     std::string pointer; // JSON pointer of the step, for messages
     double seconds = 0.0;
@@ -54,6 +71,9 @@ double Number(const json& step, const char* key, const std::string& file, const 
 engine::Vector2 Pair(const json& v, const std::string& file, const std::string& pointer) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         Bad(file, pointer, "expected [x, y] with two numbers");
+    for (std::size_t i = 0; i < 2; ++i)
+        if (!(std::fabs(v[i].get<double>()) <= static_cast<double>(std::numeric_limits<float>::max())))
+            Bad(file, pointer + "/" + std::to_string(i), "number out of range: " + v[i].dump());
     return {v[0].get<float>(), v[1].get<float>()};
 }
 
@@ -93,14 +113,26 @@ float HorizontalDistance(const engine::Vector3& a, const engine::Vector3& b) {
 } // namespace
 
 std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::string& path) {
-    std::ifstream in(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw ScriptError(path + ": cannot be read: it is a folder");
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         throw ScriptError(path + ": cannot be opened");
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad())
+        throw ScriptError(path + ": cannot be read");
+    const std::string text = buffer.str();
     json doc;
     try {
-        doc = json::parse(in);
+        doc = json::parse(text);
     } catch (const json::parse_error& e) {
         throw ScriptError(path + ": not valid JSON: " + e.what());
+    } catch (const json::exception&) {
+        // A number beyond a double (1e400): the parser gives no place, so the text is followed once more.
+        const engine::content::JsonErrorPlace place = engine::content::LocateJsonError(text);
+        Bad(path, place.pointer, place.problem);
     }
     if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array())
         Bad(path, "", "expected an object with a \"steps\" array");
@@ -178,7 +210,8 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::string& path) {
         script->m_Steps.push_back(std::move(step));
     }
     auto* raw = script.get();
-    script->m_LogSink = engine::Log::AddSink([raw](const engine::LogEntry& e) { raw->m_LogLines.push_back(e.message); });
+    script->m_LogSink =
+        engine::Log::AddSink([raw](const engine::LogEntry& e) { raw->m_LogLines.push_back(e.message); });
     return script;
 }
 
@@ -215,7 +248,7 @@ void ScriptedInput::Advance() {
         } else {
             // Time of the frame that just ended: unscaled for waits, scaled for everything else.
             step.elapsed += step.kind == Step::Kind::Wait ? static_cast<double>(engine::Time::unscaledDeltaTime())
-                                                           : static_cast<double>(engine::Time::deltaTime());
+                                                          : static_cast<double>(engine::Time::deltaTime());
         }
         if (!Run(step))
             return;
@@ -263,7 +296,9 @@ bool ScriptedInput::Run(Step& step) {
                 where = " (player at " + player->transform().position().ToString() + ", target at " +
                         target->transform().position().ToString() + ")";
             Fail(step, std::string("steer to \"") + step.text + "\" timed out" +
-                           (!player ? " (no object tagged Player)" : !target ? " (no such target)" : where));
+                           (!player   ? " (no object tagged Player)"
+                            : !target ? " (no such target)"
+                                      : where));
             return true;
         }
         return false;
@@ -298,8 +333,8 @@ bool ScriptedInput::Run(Step& step) {
         engine::Input::SetPointer(true, ScreenPixels(step.vector));
         return true;
     case K::PointerUp:
-        engine::Input::SetPointer(false, engine::Vector2(engine::Input::mousePosition().x,
-                                                          engine::Input::mousePosition().y));
+        engine::Input::SetPointer(false,
+                                  engine::Vector2(engine::Input::mousePosition().x, engine::Input::mousePosition().y));
         return true;
     case K::Key:
         if (step.phase == 0) {

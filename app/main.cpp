@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Startup.h"
 #include "engine/core/Time.h"
+#include "engine/di/ResolveError.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 
@@ -24,17 +25,24 @@
 #include <thread>
 #include <vector>
 
+#include <stb_image_write.h>
+
+#include "OutputFile.h"
 #include "Prefs.h"
 
 #include "Novu/MyGrid/GridExport.h"
 
 // Sanitized builds of the executable: Mesa's GL teardown leaves small leaks that no suppression matches.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace {
 
 volatile std::sig_atomic_t g_Signalled = 0;
-void OnSignal(int) { g_Signalled = 1; }
+void OnSignal(int) {
+    g_Signalled = 1;
+}
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -52,6 +60,53 @@ std::string DefaultScene(const std::string& root) {
     if (std::filesystem::exists(std::filesystem::path(root) / "scenes" / "Base.json"))
         return "scenes/Base";
     return "scenes/Placeholder";
+}
+
+// The runtime's settings are read after the scene has started, where a broken file could only be logged: they are
+// read before the scene instead, so a broken one ends the start like any other content error. A missing one is
+// the runtime's to report.
+constexpr const char* kRuntimeSettings = "Corvel/CorvelSettings";
+
+// One line on stderr naming the file, the JSON pointer and the problem; the log file gets it too.
+int ReportContentError(const engine::ContentError& e) {
+    engine::Log::SetConsoleEcho(false);
+    engine::Log::Error(std::string("Content error: ") + e.what());
+    engine::Log::SetConsoleEcho(true);
+    std::cerr << "quarrix: content error: " << e.what() << "\n";
+    return 2;
+}
+
+// The run's last frame, drawn once more, as a PNG file.
+bool WriteScreenshot(const std::string& path, float dt, std::string& error) {
+    if (!engine::RenderSystem::HasPixels()) {
+        error = "cannot write " + path + ": this run draws no pixels";
+        return false;
+    }
+    engine::RenderSystem::RequestCapture();
+    engine::FrameLoop::Step(dt);
+    const engine::FrameImage* frame = engine::RenderSystem::capturedFrame();
+    if (!frame || frame->width <= 0 || frame->height <= 0) {
+        error = "cannot write " + path + ": no frame was drawn";
+        return false;
+    }
+    std::string png;
+    const int encoded = stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+        },
+        &png, frame->width, frame->height, 4, frame->rgba.data(), frame->width * 4);
+    if (!encoded) {
+        error = "cannot write " + path + ": the image could not be encoded";
+        return false;
+    }
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, ec);
+    if (!quarrix_app::WriteOutputFile(path, png, error))
+        return false;
+    engine::Log::Info("Screenshot written to " + path);
+    return true;
 }
 
 int Run(const quarrix_app::Options& options) {
@@ -107,13 +162,18 @@ int Run(const quarrix_app::Options& options) {
     engine::RunStartupStage(StartupStage::BeforeSceneLoad);
     const std::string scene = options.scene.empty() ? DefaultScene(contentRoot) : options.scene;
     try {
-        engine::AssetDatabase::LoadScene(scene);
+        try {
+            engine::AssetDatabase::TryLoadObject(kRuntimeSettings);
+            engine::AssetDatabase::LoadScene(scene);
+        } catch (const engine::di::ResolveError& e) {
+            // The scene's objects are there but cannot be wired together: something the scene needs is not set.
+            throw engine::ContentError(scene + ".json", "", std::string("setting up the scene failed: ") + e.what());
+        }
     } catch (const engine::ContentError& e) {
-        std::cerr << "quarrix: content error: " << e.what() << "\n";
-        engine::Log::Error(std::string("Content error: ") + e.what());
+        const int code = ReportContentError(e);
         engine::World::Get().Shutdown();
         engine::RenderSystem::Close();
-        return 2;
+        return code;
     }
     engine::RunStartupStage(StartupStage::AfterSceneLoad);
 
@@ -162,27 +222,30 @@ int Run(const quarrix_app::Options& options) {
         status = engine::Application::exitCode();
 
     if (!options.screenshot.empty()) {
-        if (engine::RenderSystem::RequestScreenshot(options.screenshot)) {
-            engine::FrameLoop::Step(fixedDt);
-        } else {
-            std::cout << "quarrix: screenshot not available in this run\n";
+        std::string error;
+        if (!WriteScreenshot(options.screenshot, fixedDt, error)) {
+            std::cerr << "quarrix: --screenshot: " << error << "\n";
+            status = status ? status : 1;
         }
     }
 
     engine::Application::NotifyQuit();
     quarrix_app::CommitPrefs();
-    if (!options.dumpPrefs.empty() && !quarrix_app::DumpPrefs(options.dumpPrefs)) {
-        std::cerr << "quarrix: cannot write " << options.dumpPrefs << "\n";
-        status = status ? status : 1;
-    }
     script.reset();
+    // The scene's teardown saves as well (the economy writes its balances there): the dump comes after it.
     engine::World::Get().Shutdown();
+    if (!options.dumpPrefs.empty()) {
+        std::string error;
+        if (!quarrix_app::DumpPrefs(options.dumpPrefs, error)) {
+            std::cerr << "quarrix: --dump-prefs: " << error << "\n";
+            status = status ? status : 1;
+        }
+    }
     quarrix_app::ClosePrefs();
     engine::RenderSystem::Close();
     engine::Log::Info("quarrix ended after " + std::to_string(frames) + " frames");
     return status;
 }
-
 
 // `quarrix grid CREATOR OUT [--content DIR]`: builds the board of a grid-creator template and writes it as a
 // template file.
@@ -231,8 +294,7 @@ int main(int argc, char** argv) {
     try {
         return Run(*options);
     } catch (const engine::ContentError& e) {
-        std::cerr << "quarrix: content error: " << e.what() << "\n";
-        return 2;
+        return ReportContentError(e);
     } catch (const std::exception& e) {
         std::cerr << "quarrix: " << e.what() << "\n";
         return 1;

@@ -84,6 +84,10 @@ json ReadJson(const std::string& file) {
         return json::parse(text);
     } catch (const json::parse_error& e) {
         throw ContentError(file, "", DescribeParseError(e, text));
+    } catch (const json::exception&) {
+        // A number beyond a double (1e400): the parser gives no place, so the text is followed once more.
+        const content::JsonErrorPlace place = content::LocateJsonError(text);
+        throw ContentError(file, place.pointer, place.problem);
     }
 }
 

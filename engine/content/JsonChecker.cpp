@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace engine::content {
 
@@ -49,6 +50,114 @@ std::string DescribeJson(const json& value) {
     default:
         return "a binary value";
     }
+}
+
+namespace {
+
+// Follows the parse with a stack of the containers it is in, so a failure knows the pointer of the value being
+// read: in an object the last key, in an array the count of values already read.
+class PlaceTracker {
+public:
+    using number_integer_t = json::number_integer_t;
+    using number_unsigned_t = json::number_unsigned_t;
+    using number_float_t = json::number_float_t;
+    using string_t = json::string_t;
+    using binary_t = json::binary_t;
+
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(number_integer_t) { return Value(); }
+    bool number_unsigned(number_unsigned_t) { return Value(); }
+    bool number_float(number_float_t, const string_t&) { return Value(); }
+    bool string(string_t&) { return Value(); }
+    bool binary(binary_t&) { return Value(); }
+    bool start_object(std::size_t) {
+        m_Stack.push_back({true, {}, false, 0});
+        return true;
+    }
+    bool key(string_t& name) {
+        m_Stack.back().key = name;
+        m_Stack.back().hasKey = true;
+        return true;
+    }
+    bool end_object() {
+        m_Stack.pop_back();
+        return Value();
+    }
+    bool start_array(std::size_t) {
+        m_Stack.push_back({false, {}, false, 0});
+        return true;
+    }
+    bool end_array() {
+        m_Stack.pop_back();
+        return Value();
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
+        m_Failed = true;
+        m_Position = position;
+        m_Message = error.what();
+        return false;
+    }
+
+    bool failed() const { return m_Failed; }
+    std::size_t position() const { return m_Position; }
+    const std::string& message() const { return m_Message; }
+    std::string Pointer() const {
+        std::string pointer;
+        for (const Frame& frame : m_Stack) {
+            if (frame.object) {
+                if (!frame.hasKey)
+                    break;
+                pointer = AppendPointer(pointer, frame.key);
+            } else {
+                pointer = AppendPointer(pointer, frame.index);
+            }
+        }
+        return pointer;
+    }
+
+private:
+    struct Frame {
+        bool object;
+        std::string key;
+        bool hasKey;
+        std::size_t index;
+    };
+    bool Value() {
+        if (!m_Stack.empty() && !m_Stack.back().object)
+            ++m_Stack.back().index;
+        return true;
+    }
+
+    std::vector<Frame> m_Stack;
+    bool m_Failed = false;
+    std::size_t m_Position = 0;
+    std::string m_Message;
+};
+
+} // namespace
+
+JsonErrorPlace LocateJsonError(const std::string& text) {
+    PlaceTracker tracker;
+    json::sax_parse(text, &tracker);
+    if (!tracker.failed())
+        return {};
+    std::string message = tracker.message();
+    // "[json.exception.out_of_range.406] number overflow parsing '1e400'" without the library's prefix.
+    if (message.rfind("[json.exception.", 0) == 0)
+        if (const auto end = message.find("] "); end != std::string::npos)
+            message = message.substr(end + 2);
+    const std::size_t byte = std::min(tracker.position(), text.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i + 1 < byte; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return {tracker.Pointer(), message + " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")"};
 }
 
 void JsonChecker::Fail(const std::string& pointer, const std::string& problem) const {
@@ -98,12 +207,19 @@ const std::string& JsonChecker::ReadString(const json& node, const std::string& 
     return node.get_ref<const std::string&>();
 }
 
+float JsonChecker::ReadFloat(const json& node, const std::string& pointer) const {
+    const double value = ReadNumber(node, pointer);
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+        Fail(pointer, "number out of range for a float: " + node.dump());
+    return static_cast<float>(value);
+}
+
 void JsonChecker::ReadFloats(const json& node, const std::string& pointer, float* out, std::size_t count) const {
     if (!node.is_array() || node.size() != count)
         Fail(pointer, "expected an array of " + std::to_string(count) + " numbers, found " +
                           (node.is_array() ? "an array of " + std::to_string(node.size()) : DescribeJson(node)));
     for (std::size_t i = 0; i < count; ++i)
-        out[i] = static_cast<float>(ReadNumber(node[i], AppendPointer(pointer, i)));
+        out[i] = ReadFloat(node[i], AppendPointer(pointer, i));
 }
 
 void JsonChecker::RequireObject(const json& node, const std::string& pointer) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Strict reads of JSON values for the content loaders: each read names the file and JSON pointer of a value that
-// is not what was expected and throws ContentError. Internal to engine/content.
+// is not what was expected and throws ContentError. Internal to engine/content, but for LocateJsonError, which the
+// executable's script reader shares.
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
@@ -16,6 +17,15 @@ std::string AppendPointer(const std::string& pointer, std::size_t index);
 // "a number", "a string", "an object", ... for messages.
 std::string DescribeJson(const nlohmann::json& value);
 
+// Where a JSON text stops parsing, for errors the parser reports without a place (a number beyond the range of a
+// double, such as 1e400): the JSON pointer of the value being read and the problem with its line and column.
+struct JsonErrorPlace {
+    std::string pointer;
+    std::string problem;
+};
+// Parses `text` once more and returns the place of its first error; an empty problem when it parses.
+JsonErrorPlace LocateJsonError(const std::string& text);
+
 class JsonChecker {
 public:
     explicit JsonChecker(std::string file) : m_File(std::move(file)) {}
@@ -28,7 +38,9 @@ public:
     long long ReadInteger(const nlohmann::json& node, const std::string& pointer) const;
     int ReadInt(const nlohmann::json& node, const std::string& pointer) const;
     const std::string& ReadString(const nlohmann::json& node, const std::string& pointer) const;
-    // An array of exactly `count` numbers.
+    // A number that a float can hold (a finite double beyond the float range would become infinite).
+    float ReadFloat(const nlohmann::json& node, const std::string& pointer) const;
+    // An array of exactly `count` numbers, each one a float can hold.
     void ReadFloats(const nlohmann::json& node, const std::string& pointer, float* out, std::size_t count) const;
     void RequireObject(const nlohmann::json& node, const std::string& pointer) const;
     void RequireArray(const nlohmann::json& node, const std::string& pointer) const;

@@ -40,6 +40,11 @@ struct Entry {
 struct Store {
     bool open = false;
     bool persistent = false;
+    // The file could not be opened for writing, for a reason that says nothing about its contents (a full disk, a
+    // lock, something in the way of its log): the file is left as it is, changes stay pending, and every commit
+    // tries to open it again. Memory holds what the file held (or the file did not exist), so writing the pending
+    // changes into it later loses nothing.
+    bool waiting = false;
     std::string path;
     PrefsDatabase db;
     std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> values;
@@ -129,9 +134,54 @@ bool OpenAndLoad(Store& s, const std::string& path, std::string& error) {
     return true;
 }
 
+// Reads the values of a file that cannot be opened for writing, through a connection that writes nothing. The
+// database file alone is complete when its write-ahead log holds nothing (missing, empty, or not a file at all),
+// and is then read without locks or a shared-memory index, which a full disk cannot create.
+bool LoadReadOnly(Store& s, const std::string& path, std::string& error) {
+    s.ClearMemory();
+    PrefsDatabase reader;
+    bool opened = reader.Open(path, error, PrefsDatabase::Access::ReadOnly, 0);
+    if (!opened) {
+        std::error_code ec;
+        const fs::path wal = path + "-wal";
+        const fs::file_status status = fs::symlink_status(wal, ec);
+        const bool walHoldsNothing = !fs::exists(status) || !fs::is_regular_file(status) || fs::file_size(wal, ec) == 0;
+        std::string immutableError;
+        if (walHoldsNothing)
+            opened = reader.Open(path, immutableError, PrefsDatabase::Access::Immutable, 0);
+        if (!opened)
+            return false;
+    }
+    int skipped = 0;
+    const bool loaded = reader.LoadAll(
+        [&s](std::int64_t id, std::string key, PrefValue value) {
+            Entry& entry = s.values[std::move(key)];
+            entry.value = std::move(value);
+            entry.id = id;
+            s.lastId = std::max(s.lastId, id);
+        },
+        skipped, error);
+    if (!loaded) {
+        s.ClearMemory();
+        return false;
+    }
+    if (skipped > 0)
+        Log::Warning("The preference store " + path + " held " + std::to_string(skipped) +
+                     " unreadable value(s); they were ignored.");
+    return true;
+}
+
+// A regular file with something in it: a store that may hold saved values.
+bool HoldsData(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    return fs::is_regular_file(status) && fs::file_size(path, ec) > 0;
+}
+
 void OpenAt(Store& s, const std::string& path) {
     s.open = true;
     s.persistent = false;
+    s.waiting = false;
     s.path = path;
     s.ClearMemory();
     s.failing = false;
@@ -156,19 +206,44 @@ void OpenAt(Store& s, const std::string& path) {
         s.persistent = true;
         return;
     }
-    if (existed) {
+    if (existed && s.db.lastFailureWasCorruption()) {
         const std::string moved = MoveAside(path);
         if (!moved.empty())
             Log::Error("The preference store " + path + " could not be read (" + error + "); it was moved to " + moved +
                        " and a new store was started.");
-    }
-    std::string freshError;
-    if (OpenAndLoad(s, path, freshError)) {
-        s.persistent = true;
+        std::string freshError;
+        if (OpenAndLoad(s, path, freshError)) {
+            s.persistent = true;
+            return;
+        }
+        if (moved.empty()) {
+            // The damaged file is still in place: never write into it.
+            Log::Error("Cannot create the preference store " + path + " (" + freshError +
+                       "); preferences are kept in memory only for this run.");
+            return;
+        }
+        s.waiting = true;
+        Log::Error("Cannot create the preference store " + path + " (" + freshError +
+                   "); preferences are kept in memory only until it can be written.");
         return;
     }
-    Log::Error("Cannot create the preference store " + path + " (" + freshError +
-               "); preferences are kept in memory only for this run.");
+    // Not damage: the file stays exactly as it is.
+    if (!HoldsData(path)) {
+        s.waiting = true;
+        Log::Error("Cannot create the preference store " + path + " (" + error +
+                   "); preferences are kept in memory only until it can be written.");
+        return;
+    }
+    std::string readError;
+    if (LoadReadOnly(s, path, readError)) {
+        s.waiting = true;
+        Log::Error("Cannot open the preference store " + path + " for writing (" + error +
+                   "); its values were read and the file was left as it is. Changes are kept in memory and written "
+                   "to it once it opens.");
+        return;
+    }
+    Log::Error("Cannot open the preference store " + path + " (" + error +
+               "); the file was left as it is, and this run's preferences are kept in memory only.");
 }
 
 Store& Ensure() {
@@ -198,22 +273,8 @@ void ForgetCommitted(Store& s) {
     s.clearAll = false;
 }
 
-// A database damaged while the game runs is replaced as at start-up, and everything in memory is written to the
-// fresh one.
-bool RecoverAndRewrite(Store& s, bool report) {
-    s.db.Close();
-    const std::string moved = MoveAside(s.path);
-    std::string error;
-    if (!s.db.Open(s.path, error)) {
-        s.persistent = false;
-        if (report)
-            Log::Error("Cannot create the preference store " + s.path + " (" + error +
-                       "); preferences are kept in memory only for this run.");
-        return false;
-    }
-    if (report)
-        Log::Error("The preference store " + s.path + " was damaged; it was moved to " + moved +
-                   " and every preference was written to a new store.");
+// The next commit writes every value into an empty file.
+void MarkEverythingPending(Store& s) {
     std::erase_if(s.values, [](const auto& item) { return !item.second.present; });
     s.pending.clear();
     for (auto& [key, entry] : s.values) {
@@ -221,18 +282,117 @@ bool RecoverAndRewrite(Store& s, bool report) {
         s.pending.emplace_back(&key, &entry);
     }
     s.clearAll = true;
+}
+
+// A file that is open again holds what memory started from, unless something else wrote it meanwhile: its rows
+// are taken for every key this run did not change, and the pending keys take the row ids the file gives them.
+bool Reattach(Store& s, std::string& error) {
+    if (!s.db.Open(s.path, error, PrefsDatabase::Access::ReadWrite, 0))
+        return false;
+    std::unordered_map<std::string, std::pair<std::int64_t, PrefValue>, StringHash, std::equal_to<>> rows;
+    int skipped = 0;
+    std::int64_t lastId = s.lastId;
+    if (!s.db.LoadAll(
+            [&](std::int64_t id, std::string key, PrefValue value) {
+                lastId = std::max(lastId, id);
+                rows.emplace(std::move(key), std::make_pair(id, std::move(value)));
+            },
+            skipped, error)) {
+        s.db.Close();
+        return false;
+    }
+    if (s.clearAll) {
+        // Every row goes with the next commit; the pending keys only need ids the file does not use yet.
+        for (auto& [key, entry] : s.values)
+            entry.id = ++lastId;
+    } else {
+        for (auto it = s.values.begin(); it != s.values.end();) {
+            auto row = rows.find(it->first);
+            Entry& entry = it->second;
+            if (row != rows.end()) {
+                entry.id = row->second.first;
+                if (!entry.pending)
+                    entry.value = std::move(row->second.second);
+                rows.erase(row);
+            } else if (entry.pending) {
+                entry.id = ++lastId;
+            } else {
+                it = s.values.erase(it);
+                continue;
+            }
+            ++it;
+        }
+        for (auto& [key, row] : rows) {
+            Entry& entry = s.values[key];
+            entry.id = row.first;
+            entry.value = std::move(row.second);
+        }
+    }
+    s.lastId = lastId;
+    s.waiting = false;
+    s.persistent = true;
+    return true;
+}
+
+// A database damaged while the game runs is replaced as at start-up, and everything in memory is written to the
+// fresh one.
+bool RecoverAndRewrite(Store& s, bool report) {
+    s.db.Close();
+    const std::string moved = MoveAside(s.path);
+    s.persistent = false;
+    if (moved.empty()) {
+        // The damaged file is still in place: it is never written again.
+        s.waiting = false;
+        if (report)
+            Log::Error("The preference store " + s.path +
+                       " is damaged and stays in place; preferences are kept in memory only for this run.");
+        return false;
+    }
+    std::string error;
+    if (!s.db.Open(s.path, error)) {
+        // With the damaged file out of the way nothing is lost by writing a new one later.
+        s.waiting = true;
+        MarkEverythingPending(s);
+        if (report)
+            Log::Error("The preference store " + s.path + " was damaged and moved to " + moved +
+                       ", but a new store cannot be created (" + error +
+                       "); preferences are kept in memory only until it can be written.");
+        return false;
+    }
+    s.persistent = true;
+    s.waiting = false;
+    if (report)
+        Log::Error("The preference store " + s.path + " was damaged; it was moved to " + moved +
+                   " and every preference was written to a new store.");
+    MarkEverythingPending(s);
     return WriteChanges(s, error);
 }
 
 bool CommitStore(Store& s, bool report) {
     if (!s.open || !s.HasChanges())
         return true;
+    std::string error;
+    if (s.waiting) {
+        // Retried at every commit that has something to write; a failed attempt costs a failed open, no wait.
+        const std::size_t changes = s.pending.size();
+        if (!Reattach(s, error)) {
+            // Memory holds everything the file held, so a file found damaged now is replaced like one damaged
+            // while the game runs.
+            if (!report || !HoldsData(s.path) || !s.db.lastFailureWasCorruption() || !RecoverAndRewrite(s, report))
+                return false;
+            ForgetCommitted(s);
+            s.failing = false;
+            return true;
+        }
+        if (report)
+            Log::Info("The preference store " + s.path + " is open again; " + std::to_string(changes) +
+                      " change(s) kept in memory are written to it.");
+    }
     if (!s.db.isOpen()) {
         // In memory only: nothing to write to; the failure was reported when the store opened.
         ForgetCommitted(s);
         return false;
     }
-    std::string error;
     bool ok = WriteChanges(s, error);
     // Not from the exit-time commit: recovery logs, and the log may be gone by then.
     if (!ok && report && s.persistent && s.db.lastFailureWasCorruption())
@@ -242,7 +402,8 @@ bool CommitStore(Store& s, bool report) {
         s.failing = false;
         return true;
     }
-    if (report && !s.failing)
+    // A failed recovery has already said what became of the changes.
+    if (report && !s.failing && s.db.isOpen())
         Log::Error("Cannot write the preference store " + s.path + ": " + error +
                    " (the changes are kept and retried)");
     s.failing = true;
@@ -448,10 +609,14 @@ void PlayerPrefs::Close() {
     if (!s.open)
         return;
     CommitStore(s, true);
+    if (s.waiting && s.HasChanges())
+        Log::Error("The preference store " + s.path + " could not be opened again; " +
+                   std::to_string(s.pending.size()) + " change(s) of this run were not written to it.");
     s.db.Close();
     s.ClearMemory();
     s.open = false;
     s.persistent = false;
+    s.waiting = false;
 }
 
 bool PlayerPrefs::Commit() {

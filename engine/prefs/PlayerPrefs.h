@@ -27,8 +27,11 @@ public:
     static void Save();
 
     // Engine side. The store opens lazily on first use at DatabasePath(); Open switches to another file (":memory:"
-    // for a private store that is never written to disk). A file that cannot be read is moved aside as
-    // "<file>.corrupt-<timestamp>", logged as an error, and replaced by a fresh store.
+    // for a private store that is never written to disk). A damaged file (not a database, failing the integrity
+    // check) is moved aside as "<file>.corrupt-<timestamp>", logged as an error, and replaced by a fresh store. A
+    // file that merely cannot be opened now (a full disk, a lock, a folder in the way of its log) is left as it is:
+    // its values are read without writing, the changes stay pending and each commit tries to open it again; when
+    // not even a read gets through, the run keeps its preferences in memory only and never writes the file.
     static void Open(const std::string& path);
     // Commits and closes; the next use opens the default file again.
     static void Close();

@@ -60,6 +60,23 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     return std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
 }
 
+// "file:" with the path percent-encoded where a URI would read it otherwise.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '%' || c == '?' || c == '#' || byte < 0x20 || byte >= 0x7f) {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
 // Memory statistics take a global mutex on every allocation, a sixth of a large commit; nothing reads them.
 void ConfigureOnce() {
     static std::once_flag once;
@@ -88,6 +105,15 @@ bool PrefsDatabase::Fail(std::string& error, const char* what) {
     return false;
 }
 
+// The statements fail to compile against a `prefs` table that is not ours (other columns): the file holds
+// something else, which counts as damage. A lock or a full disk while reading the schema does not.
+bool PrefsDatabase::FailPrepare(std::string& error) {
+    Fail(error, "prepare");
+    if ((sqlite3_extended_errcode(m_Db) & 0xff) == SQLITE_ERROR)
+        m_LastFailureCorrupt = true;
+    return false;
+}
+
 bool PrefsDatabase::Exec(const char* sql, std::string& error) {
     char* message = nullptr;
     const int rc = sqlite3_exec(m_Db, sql, nullptr, nullptr, &message);
@@ -99,25 +125,39 @@ bool PrefsDatabase::Exec(const char* sql, std::string& error) {
     return false;
 }
 
-bool PrefsDatabase::Open(const std::string& path, std::string& error) {
+bool PrefsDatabase::Open(const std::string& path, std::string& error, Access access, int busyTimeoutMs) {
     Close();
     ConfigureOnce();
     m_LastFailureCorrupt = false;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path.c_str(), &m_Db, flags, nullptr);
+    std::string name = path;
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (access) {
+    case Access::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    case Access::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case Access::Immutable:
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = FileUri(path) + "?immutable=1";
+        break;
+    }
+    const int rc = sqlite3_open_v2(name.c_str(), &m_Db, flags, nullptr);
     if (rc != SQLITE_OK) {
         Fail(error, "open");
         Close();
         return false;
     }
     sqlite3_extended_result_codes(m_Db, 1);
-    sqlite3_busy_timeout(m_Db, 2000);
+    sqlite3_busy_timeout(m_Db, busyTimeoutMs);
 
     // The first statement that reads the file is where a garbage file shows up ("file is not a database").
     std::string journal;
     {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(m_Db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) != SQLITE_OK) {
+        const char* sql = access == Access::ReadWrite ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode";
+        if (sqlite3_prepare_v2(m_Db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
             Fail(error, "journal_mode");
             Close();
             return false;
@@ -132,14 +172,16 @@ bool PrefsDatabase::Open(const std::string& path, std::string& error) {
             return false;
         }
     }
-    if (journal != "wal" && journal != "memory") {
-        error = "the database cannot use a write-ahead log (journal mode " + journal + ")";
-        Close();
-        return false;
-    }
-    if (!Exec("PRAGMA synchronous=NORMAL", error)) {
-        Close();
-        return false;
+    if (access == Access::ReadWrite) {
+        if (journal != "wal" && journal != "memory") {
+            error = "the database cannot use a write-ahead log (journal mode " + journal + ")";
+            Close();
+            return false;
+        }
+        if (!Exec("PRAGMA synchronous=NORMAL", error)) {
+            Close();
+            return false;
+        }
     }
 
     // quick_check reads every page: damage that the header does not show is caught here, before any value is used.
@@ -167,6 +209,8 @@ bool PrefsDatabase::Open(const std::string& path, std::string& error) {
             return false;
         }
     }
+    if (access != Access::ReadWrite)
+        return true;
 
     if (!Exec(kCreateTable, error)) {
         Close();
@@ -176,13 +220,13 @@ bool PrefsDatabase::Open(const std::string& path, std::string& error) {
     for (std::size_t i = 0; i < kChunkRows.size(); ++i) {
         const std::string sql = UpsertSql(kChunkRows[i]);
         if (sqlite3_prepare_v3(m_Db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &m_Upserts[i], nullptr) != SQLITE_OK) {
-            Fail(error, "prepare");
+            FailPrepare(error);
             Close();
             return false;
         }
     }
     if (sqlite3_prepare_v3(m_Db, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &m_Delete, nullptr) != SQLITE_OK) {
-        Fail(error, "prepare");
+        FailPrepare(error);
         Close();
         return false;
     }

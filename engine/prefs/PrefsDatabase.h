@@ -35,14 +35,20 @@ public:
         const PrefValue* value;
     };
 
+    // How Open reaches the file. ReadOnly and Immutable only serve LoadAll (no table is created, nothing is
+    // written); Immutable reads the database file alone, without locks or its write-ahead log, so it is only right
+    // while that log holds nothing.
+    enum class Access { ReadWrite, ReadOnly, Immutable };
+
     PrefsDatabase();
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
     // Opens or creates the database at `path` (":memory:" for a private in-memory one), switches it to WAL, checks
-    // it and creates the table. Returns false with `error` set and the database closed on any failure.
-    bool Open(const std::string& path, std::string& error);
+    // it and creates the table. Returns false with `error` set and the database closed on any failure. A locked
+    // file is waited for up to `busyTimeoutMs`.
+    bool Open(const std::string& path, std::string& error, Access access = Access::ReadWrite, int busyTimeoutMs = 2000);
     void Close();
     bool isOpen() const { return m_Db != nullptr; }
 
@@ -56,7 +62,9 @@ public:
     // Copies the WAL into the database file now; with synchronous=NORMAL this syncs both files to the disk.
     bool Checkpoint(std::string& error);
 
-    // Whether the last failure says the file is damaged or is not a database at all.
+    // Whether the last failure says the file is damaged, is not a database at all, failed the integrity check or
+    // holds a `prefs` table of another shape. Any other failure (a full disk, a lock, a file that cannot be
+    // opened) says nothing about the file's contents.
     bool lastFailureWasCorruption() const { return m_LastFailureCorrupt; }
 
 private:
@@ -65,6 +73,7 @@ private:
 
     bool Exec(const char* sql, std::string& error);
     bool Fail(std::string& error, const char* what);
+    bool FailPrepare(std::string& error);
     bool Upsert(const Change* changes, int count, std::size_t chunk, std::string& error);
     void FinalizeStatements();
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);

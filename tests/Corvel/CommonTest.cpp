@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -133,6 +136,50 @@ TEST_F(CommonTest, DeleteAllSaveAndQuitWipesQuitsAndWipesAgainAtQuit) {
     EXPECT_EQ(PlayerPrefs::DumpJson(), "{}");
     EXPECT_FALSE(fs::exists(data / "late.txt"));
     EXPECT_EQ(log.Count(LogLevel::Warning, "DeleteAllSave"), 2u);
+}
+
+// A folder above the home folder is refused as a whole: nothing in it goes, not even its files beside the home.
+TEST_F(CommonTest, AFolderThatHoldsTheHomeFolderIsRefusedBeforeAnythingIsDeleted) {
+    const fs::path users = data / "users";
+    const fs::path fakeHome = users / "me";
+    corvel_test::WriteFile(users / "aaa-before.txt", "a");
+    corvel_test::WriteFile(users / "alice" / "notes.txt", "alice");
+    corvel_test::WriteFile(fakeHome / "precious.txt", "mine");
+    corvel_test::WriteFile(users / "zed" / "notes.txt", "zed");
+    PretendHomeIs(fakeHome);
+    for (const fs::path& target : {users, data, users / "alice" / "..", root.path() / "users-link"}) {
+        SCOPED_TRACE(target.string());
+        if (target.filename() == "users-link")
+            fs::create_directory_symlink(users, target);
+        try {
+            Common::DeleteFiles(target.string());
+            ADD_FAILURE() << "not refused";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("holds the home folder"), std::string::npos) << error.what();
+        }
+    }
+    engine::Application::SetPersistentDataPath(users.string());
+    EXPECT_THROW(Common::DeleteAllSave(), std::invalid_argument);
+    EXPECT_TRUE(Deleted(log).empty());
+    for (const fs::path& kept : {users / "aaa-before.txt", users / "alice" / "notes.txt", fakeHome / "precious.txt",
+                                 users / "zed" / "notes.txt"})
+        EXPECT_TRUE(fs::exists(kept)) << kept;
+
+    // A folder beside the home folder is no danger.
+    Common::DeleteFiles((users / "alice").string());
+    EXPECT_FALSE(fs::exists(users / "alice" / "notes.txt"));
+    EXPECT_TRUE(fs::exists(fakeHome / "precious.txt"));
+}
+
+TEST_F(CommonTest, WithoutHomeTheUserDatabaseNamesTheHomeFolder) {
+    PretendHomeIs(data);
+    EXPECT_EQ(Common::ProtectedHomes().front(), data.string());
+    ::unsetenv("HOME");
+    const std::vector<std::string> homes = Common::ProtectedHomes();
+    ASSERT_EQ(homes.size(), 1u);
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(homes.front(), user->pw_dir);
 }
 
 } // namespace

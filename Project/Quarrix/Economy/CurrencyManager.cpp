@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -28,6 +29,16 @@ std::string TypeName(CurrencyType type) {
 
 float ClampBalance(float value) {
     return std::clamp(value, 0.0f, CurrencyManager::kMaxBalance);
+}
+
+// A NaN or infinite amount would turn a balance into one that no later earning or spending can mend.
+bool RefuseNonFinite(float amount, const char* what, CurrencyType type) {
+    if (std::isfinite(amount))
+        return false;
+    engine::Log::Error("CurrencyManager: refused to " + std::string(what) + " " +
+                       Novu::Extensions::StringExtensions::FormatFloat(amount) + " " + TypeName(type) +
+                       " (not a finite amount); the balance is unchanged");
+    return true;
 }
 
 } // namespace
@@ -75,8 +86,15 @@ void CurrencyManager::InitializeCurrencies() {
     for (const auto& entry : EconomySettings().EconomyData) {
         const CurrencyType type = entry.Currency->Type;
         float balance = entry.StartingAmount;
-        if (saveExists)
+        if (saveExists) {
             balance = m_PersistentData->LoadCurrency(type);
+            if (!std::isfinite(balance)) {
+                engine::Log::Warning("CurrencyManager: the saved balance " + PersistentData::Key(type) + " is " +
+                                     Novu::Extensions::StringExtensions::FormatFloat(balance) +
+                                     ", not a finite number; it reads as missing (0)");
+                balance = 0.0f;
+            }
+        }
         m_Currencies.emplace_back(type, balance);
     }
     m_BalancesLoaded = true;
@@ -163,6 +181,8 @@ bool CurrencyManager::IsCurrencyEnough(CurrencyType type, float amount, bool spe
 }
 
 void CurrencyManager::EarnCurrency(CurrencyType type, float amount) {
+    if (RefuseNonFinite(amount, "earn", type))
+        return;
     float oldValue = 0.0f;
     float newValue = amount;
     if (float* balance = Find(type)) {
@@ -178,7 +198,7 @@ void CurrencyManager::EarnCurrency(CurrencyType type, float amount) {
 
 void CurrencyManager::SpendCurrency(CurrencyType type, float amount) {
     float* balance = Find(type);
-    if (!balance)
+    if (!balance || RefuseNonFinite(amount, "spend", type))
         return;
     const float oldValue = *balance;
     *balance = ClampBalance(*balance - amount);

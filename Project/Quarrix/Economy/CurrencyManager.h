@@ -46,7 +46,8 @@ public:
     bool IsInitialized() const noexcept { return m_IsInitialized; }
 
     // Builds the currency table and loads the saved balances (or seeds the starting amounts) now; the ready flag
-    // follows five frames later. A failure is logged as an error and leaves the saves untouched.
+    // follows five frames later. A failure is logged as an error and leaves the saves untouched. A saved balance
+    // that is NaN or infinite reads as missing (0), with a warning naming its key.
     void Initialize() override;
     void LateDispose() override;
 
@@ -59,6 +60,7 @@ public:
     // Whether the balance covers `amount`; with `spend`, also spends it when it does. A type without a balance
     // throws Novu::KeyNotFoundException.
     bool IsCurrencyEnough(CurrencyType type, float amount, bool spend);
+    // A NaN or infinite amount is refused with an error (no change, no event, no save), here and in SpendCurrency.
     void EarnCurrency(CurrencyType type, float amount);
     // A type without a balance is ignored.
     void SpendCurrency(CurrencyType type, float amount);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
@@ -24,7 +25,20 @@ template <class T> struct UpgradeContainer {
     int MaxLevel() const { return static_cast<int>(UpgradeData.size()) - 1; }
 
     static std::string Key(int id) { return "T__" + std::to_string(id); }
-    static int LoadLevel(int id) { return engine::PlayerPrefs::GetInt(Key(id), 0); }
+    // The saved level of `id`, 0 when missing. A saved level outside this list (beyond its last entry, or below
+    // 0) is clamped into it with a warning, and the clamped level is saved so the warning comes once.
+    int LoadLevel(int id) const {
+        const int saved = engine::PlayerPrefs::GetInt(Key(id), 0);
+        const int top = std::max(MaxLevel(), 0);
+        if (saved >= 0 && saved <= top)
+            return saved;
+        const int level = std::clamp(saved, 0, top);
+        engine::Log::Warning("The saved level " + std::to_string(saved) + " of " + Key(id) +
+                             " is outside its upgrade list (levels 0 to " + std::to_string(top) + "); it is set to " +
+                             std::to_string(level));
+        SaveLevel(level, id);
+        return level;
+    }
     static void SaveLevel(int level, int id) { engine::PlayerPrefs::SetInt(Key(id), level); }
 
     // The entry of `level`, or of the saved level of `id` when `level` is -1. A level outside the list throws

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -204,6 +205,43 @@ TEST_F(CurrencyManagerTest, DeleteSaveRemovesTheSixBalanceKeys) {
     manager.DeleteSave();
     for (int type = 0; type <= 5; ++type)
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(std::to_string(type) + "Currency")) << type;
+}
+
+// A saved NaN or infinity would swallow every later earning: it reads as missing, and the game goes on with 0.
+TEST_F(CurrencyManagerTest, ANonFiniteSavedBalanceReadsAsMissingAndIncomeArrives) {
+    engine::PlayerPrefs::SetFloat("0Currency", std::numeric_limits<float>::quiet_NaN());
+    engine::PlayerPrefs::SetFloat("1Currency", std::numeric_limits<float>::infinity());
+    engine::PlayerPrefs::SetFloat("2Currency", 2.0f);
+    Start(StandardEconomy());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "0Currency"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "1Currency"), 1u);
+    EXPECT_EQ(manager.GetCurrency(CurrencyType::Coin), 0.0f);
+    EXPECT_EQ(manager.GetCurrency(CurrencyType::Silver), 0.0f);
+    EXPECT_EQ(manager.GetCurrency(CurrencyType::Gold), 2.0f);
+
+    EXPECT_EQ(manager.SellAllCurrencies(), 40.0f);
+    EXPECT_EQ(manager.GetCurrency(CurrencyType::Coin), 40.0f);
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("0Currency"), 40.0f);
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("1Currency"), 0.0f) << "the saved value is replaced by a finite one";
+}
+
+TEST_F(CurrencyManagerTest, ANonFiniteAmountIsRefusedAndChangesNothing) {
+    Start(StandardEconomy());
+    changes.clear();
+    const int writes = manager.writes;
+    for (const float amount : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity()}) {
+        manager.EarnCurrency(CurrencyType::Coin, amount);
+        manager.SpendCurrency(CurrencyType::Silver, amount);
+        manager.EarnCurrency(CurrencyType::Ruby, amount); // no balance yet: none is added
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "not a finite amount"), 9u);
+    EXPECT_EQ(manager.GetCurrency(CurrencyType::Coin), 100.0f);
+    EXPECT_EQ(manager.GetCurrency(CurrencyType::Silver), 4.0f);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(manager.writes, writes);
+    EXPECT_FALSE(manager.IsCurrencyEnough(CurrencyType::Coin, std::numeric_limits<float>::quiet_NaN(), true));
+    EXPECT_EQ(manager.GetCurrency(CurrencyType::Coin), 100.0f);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -116,12 +118,49 @@ TEST_F(UpgradeModelTest, TypesWithoutAListAreRefusedByName) {
     EXPECT_FALSE(settings.UpgradeData.IsPurchasable(UpgradeType::Fuel));
 }
 
-TEST_F(UpgradeModelTest, LevelsOutsideTheListAreIndexErrors) {
+TEST_F(UpgradeModelTest, AnExplicitLevelOutsideTheListIsAnIndexError) {
     const auto& data = settings.UpgradeData;
     EXPECT_THROW((void)data.GetUpgradeData(UpgradeType::Fuel, 3), std::out_of_range);
-    engine::PlayerPrefs::SetInt("T__11", 5);
-    EXPECT_THROW((void)data.GetUpgradeData(UpgradeType::Engine), std::out_of_range);
-    EXPECT_THROW((void)settings.DrillSpeed(), std::out_of_range);
+    EXPECT_THROW((void)data.GetUpgradeData(UpgradeType::Fuel, -2), std::out_of_range);
+}
+
+// A saved level the list does not reach (a save from a longer list, an edited store) would fail every read of the
+// stat, every frame: it is clamped into the list once, with a warning, and the clamped level is saved.
+TEST_F(UpgradeModelTest, ASavedLevelOutsideTheListIsClampedOnceAndSaved) {
+    struct Case {
+        const char* key;
+        int saved;
+        int expected;
+        std::function<float()> stat;
+        float expectedStat;
+    };
+    const std::vector<Case> cases = {
+        {"T__10", 1000, 2, [this] { return settings.FuelCapacity(); }, 135.0f},
+        {"T__11", 5, 2, [this] { return settings.DrillSpeed(); }, 4.0f},
+        {"T__12", -3, 0, [this] { return settings.DrillRadius(); }, 0.75f},
+        {"T__14", std::numeric_limits<int>::max(), 2, [this] { return settings.BombPower(); }, 7.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        log.Clear();
+        engine::PlayerPrefs::SetInt(c.key, c.saved);
+        EXPECT_EQ(c.stat(), c.expectedStat);
+        EXPECT_EQ(c.stat(), c.expectedStat);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key), c.expected);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, c.key), 1u);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, std::to_string(c.saved)), 1u);
+    }
+    // The generic containers (worker mines) read their levels the same way.
+    settings.WorkerMineSettings.UpgradeData.resize(3);
+    engine::PlayerPrefs::SetInt("T__1", 7);
+    EXPECT_EQ(settings.WorkerMineSettings.LoadLevel(1), 2);
+    EXPECT_NO_THROW((void)settings.WorkerMineSettings.GetUpgradeData(1));
+    engine::PlayerPrefs::SetInt("T__15", 9);
+    EXPECT_TRUE(settings.UpgradeData.IsMaxed(UpgradeType::OilDrillerNo1));
+    settings.UpgradeData.LevelUp(UpgradeType::OilDrillerNo1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("T__15"), 2);
+    EXPECT_TRUE(upgrades.empty());
 }
 
 TEST_F(UpgradeModelTest, ASingleEntryListIsAlreadyAtItsTop) {

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,132 @@ public:
 
 private:
     sqlite3* m_Db = nullptr;
+};
+
+// The default file system with a switch that makes it full: a write that would grow a file fails with SQLITE_FULL
+// and a new shared-memory region cannot be made, as on a disk with no block left. Installed as the default VFS
+// while alive, so the store opens its files through it.
+class FullDisk {
+public:
+    FullDisk() {
+        s_Real = sqlite3_vfs_find(nullptr);
+        s_Vfs = *s_Real;
+        s_Vfs.iVersion = 2;
+        s_Vfs.zName = "quarrix-full-disk";
+        s_Vfs.szOsFile = static_cast<int>(sizeof(File)) + s_Real->szOsFile;
+        s_Vfs.pNext = nullptr;
+        s_Vfs.xOpen = &Open;
+        s_Vfs.xDelete = [](sqlite3_vfs*, const char* name, int sync) { return s_Real->xDelete(s_Real, name, sync); };
+        s_Vfs.xAccess = [](sqlite3_vfs*, const char* name, int flags, int* out) {
+            return s_Real->xAccess(s_Real, name, flags, out);
+        };
+        s_Vfs.xFullPathname = [](sqlite3_vfs*, const char* name, int size, char* out) {
+            return s_Real->xFullPathname(s_Real, name, size, out);
+        };
+        s_Vfs.xRandomness = [](sqlite3_vfs*, int size, char* out) { return s_Real->xRandomness(s_Real, size, out); };
+        s_Vfs.xSleep = [](sqlite3_vfs*, int micros) { return s_Real->xSleep(s_Real, micros); };
+        s_Vfs.xCurrentTime = [](sqlite3_vfs*, double* out) { return s_Real->xCurrentTime(s_Real, out); };
+        s_Vfs.xGetLastError = [](sqlite3_vfs*, int size, char* out) {
+            return s_Real->xGetLastError(s_Real, size, out);
+        };
+        s_Vfs.xCurrentTimeInt64 = [](sqlite3_vfs*, sqlite3_int64* out) {
+            return s_Real->xCurrentTimeInt64(s_Real, out);
+        };
+        sqlite3_vfs_register(&s_Vfs, 1);
+    }
+    ~FullDisk() {
+        sqlite3_vfs_register(s_Real, 1);
+        sqlite3_vfs_unregister(&s_Vfs);
+        s_Full = false;
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    void SetFull(bool full) { s_Full = full; }
+
+private:
+    struct File {
+        const sqlite3_io_methods* methods;
+        sqlite3_file* real;
+    };
+    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
+
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* opened, int openFlags, int* outFlags) {
+        auto* f = reinterpret_cast<File*>(opened);
+        f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+        f->methods = nullptr;
+        const int result = s_Real->xOpen(s_Real, name, f->real, openFlags, outFlags);
+        if (f->real->pMethods) {
+            s_Methods = *f->real->pMethods;
+            s_Methods.iVersion = std::min(s_Methods.iVersion, 3);
+            s_Methods.xClose = [](sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); };
+            s_Methods.xRead = [](sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
+                return Real(file)->pMethods->xRead(Real(file), out, amount, offset);
+            };
+            s_Methods.xWrite = [](sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+                sqlite3_int64 size = 0;
+                Real(file)->pMethods->xFileSize(Real(file), &size);
+                if (s_Full && offset + amount > size)
+                    return SQLITE_FULL;
+                return Real(file)->pMethods->xWrite(Real(file), data, amount, offset);
+            };
+            s_Methods.xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
+                return Real(file)->pMethods->xTruncate(Real(file), size);
+            };
+            s_Methods.xSync = [](sqlite3_file* file, int flags) {
+                return Real(file)->pMethods->xSync(Real(file), flags);
+            };
+            s_Methods.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
+                return Real(file)->pMethods->xFileSize(Real(file), size);
+            };
+            s_Methods.xLock = [](sqlite3_file* file, int lock) {
+                return Real(file)->pMethods->xLock(Real(file), lock);
+            };
+            s_Methods.xUnlock = [](sqlite3_file* file, int lock) {
+                return Real(file)->pMethods->xUnlock(Real(file), lock);
+            };
+            s_Methods.xCheckReservedLock = [](sqlite3_file* file, int* out) {
+                return Real(file)->pMethods->xCheckReservedLock(Real(file), out);
+            };
+            s_Methods.xFileControl = [](sqlite3_file* file, int op, void* arg) {
+                return Real(file)->pMethods->xFileControl(Real(file), op, arg);
+            };
+            s_Methods.xSectorSize = [](sqlite3_file* file) { return Real(file)->pMethods->xSectorSize(Real(file)); };
+            s_Methods.xDeviceCharacteristics = [](sqlite3_file* file) {
+                return Real(file)->pMethods->xDeviceCharacteristics(Real(file));
+            };
+            s_Methods.xShmMap = [](sqlite3_file* file, int page, int size, int extend, void volatile** out) {
+                if (s_Full && extend) {
+                    // A region that is already there needs no new block.
+                    const int rc = Real(file)->pMethods->xShmMap(Real(file), page, size, 0, out);
+                    if (rc != SQLITE_OK || *out == nullptr)
+                        return SQLITE_IOERR_SHMSIZE;
+                    return rc;
+                }
+                return Real(file)->pMethods->xShmMap(Real(file), page, size, extend, out);
+            };
+            s_Methods.xShmLock = [](sqlite3_file* file, int offset, int n, int flags) {
+                return Real(file)->pMethods->xShmLock(Real(file), offset, n, flags);
+            };
+            s_Methods.xShmBarrier = [](sqlite3_file* file) { Real(file)->pMethods->xShmBarrier(Real(file)); };
+            s_Methods.xShmUnmap = [](sqlite3_file* file, int deleteFlag) {
+                return Real(file)->pMethods->xShmUnmap(Real(file), deleteFlag);
+            };
+            s_Methods.xFetch = [](sqlite3_file* file, sqlite3_int64 offset, int amount, void** out) {
+                return Real(file)->pMethods->xFetch(Real(file), offset, amount, out);
+            };
+            s_Methods.xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset, void* data) {
+                return Real(file)->pMethods->xUnfetch(Real(file), offset, data);
+            };
+            f->methods = &s_Methods;
+        }
+        return result;
+    }
+
+    static inline sqlite3_vfs* s_Real = nullptr;
+    static inline sqlite3_vfs s_Vfs{};
+    static inline sqlite3_io_methods s_Methods{};
+    static inline bool s_Full = false;
 };
 
 class PlayerPrefsTest : public engine::testing::EngineTest {
@@ -427,6 +555,131 @@ TEST_F(PlayerPrefsTest, AMemoryStoreNeverTouchesTheDisk) {
     PlayerPrefs::Close();
     PlayerPrefs::Open(":memory:");
     EXPECT_FALSE(PlayerPrefs::HasKey("f")) << "each in-memory store starts empty";
+}
+
+// A file that cannot be opened for a reason that says nothing about its contents is never moved aside: its values
+// are read, the game runs on them, and the changes reach the file once it opens.
+TEST_F(PlayerPrefsTest, AnIntactFileThatCannotBeOpenedNowIsKeptAndWrittenLater) {
+    struct Case {
+        const char* what;
+        std::function<void()> block;
+        std::function<void()> unblock;
+    };
+    FullDisk disk;
+    std::unique_ptr<RawDb> holder;
+    const std::string wal = m_Path + "-wal";
+    const std::vector<Case> cases = {
+        {"the disk is full", [&] { disk.SetFull(true); }, [&] { disk.SetFull(false); }},
+        {"another connection holds an exclusive lock",
+         [&] {
+             holder = std::make_unique<RawDb>(m_Path);
+             ASSERT_TRUE(holder->Exec("PRAGMA locking_mode=EXCLUSIVE"));
+             ASSERT_EQ(holder->Scalar("SELECT count(*) FROM prefs"), "3");
+         },
+         [&] { holder.reset(); }},
+        {"a folder stands where the write-ahead log goes", [&] { fs::create_directory(wal); },
+         [&] { fs::remove(wal); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::Open(m_Path);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetFloat("0Currency", 50.0f);
+        PlayerPrefs::SetInt("T__10", 2);
+        PlayerPrefs::SetString("name", "kept");
+        PlayerPrefs::Close(); // a clean close leaves no log beside the file
+        ASSERT_FALSE(fs::exists(wal));
+        log.Clear();
+
+        c.block();
+        PlayerPrefs::Open(m_Path);
+        EXPECT_TRUE(MovedAside().empty());
+        EXPECT_FALSE(PlayerPrefs::isPersistent());
+        EXPECT_EQ(PlayerPrefs::GetFloat("0Currency"), 50.0f) << "the values were read from the file";
+        EXPECT_EQ(PlayerPrefs::GetString("name"), "kept");
+        PlayerPrefs::SetFloat("0Currency", 75.0f);
+        PlayerPrefs::SetString("new", "value");
+        PlayerPrefs::DeleteKey("T__10");
+        Frames(3);
+        EXPECT_TRUE(PlayerPrefs::hasPendingChanges()) << "nothing could be written yet";
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, m_Path), 1u);
+
+        c.unblock();
+        Frames(1);
+        EXPECT_FALSE(PlayerPrefs::hasPendingChanges());
+        EXPECT_TRUE(PlayerPrefs::isPersistent());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+
+        Reopen();
+        EXPECT_TRUE(MovedAside().empty());
+        EXPECT_EQ(PlayerPrefs::GetFloat("0Currency"), 75.0f);
+        EXPECT_EQ(PlayerPrefs::GetString("name"), "kept");
+        EXPECT_EQ(PlayerPrefs::GetString("new"), "value");
+        EXPECT_FALSE(PlayerPrefs::HasKey("T__10"));
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, ADiskThatFillsWhileRunningKeepsTheChangesUntilThereIsRoom) {
+    FullDisk disk;
+    Reopen(); // through the switchable file system
+    PlayerPrefs::SetInt("level", 1);
+    ASSERT_TRUE(PlayerPrefs::Commit());
+    disk.SetFull(true);
+    std::string big(64 * 1024, 'x');
+    PlayerPrefs::SetString("big", big);
+    PlayerPrefs::SetInt("level", 2);
+    Frames(3);
+    EXPECT_TRUE(PlayerPrefs::hasPendingChanges());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Cannot write the preference store"), 1u);
+    disk.SetFull(false);
+    Frames(1);
+    EXPECT_FALSE(PlayerPrefs::hasPendingChanges());
+    Reopen();
+    EXPECT_TRUE(MovedAside().empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("big"), big);
+}
+
+TEST_F(PlayerPrefsTest, ANewFileThatCannotBeCreatedYetIsWrittenOnceItCan) {
+    FullDisk disk;
+    PlayerPrefs::Close();
+    fs::remove(m_Path);
+    disk.SetFull(true);
+    PlayerPrefs::Open(m_Path);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept in memory only until it can be written"));
+    PlayerPrefs::SetFloat("0Currency", 20.0f);
+    Frames(2);
+    EXPECT_TRUE(PlayerPrefs::hasPendingChanges());
+    disk.SetFull(false);
+    Frames(1);
+    EXPECT_FALSE(PlayerPrefs::hasPendingChanges());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetFloat("0Currency"), 20.0f);
+}
+
+// When not even a read gets through, the run cannot know what the file holds: writing this run's values into it
+// would replace the saved ones, so the file is never written and the next start finds it as it was.
+TEST_F(PlayerPrefsTest, AFileThatCannotEvenBeReadIsNeverWrittenInThisRun) {
+    PlayerPrefs::SetFloat("0Currency", 50.0f);
+    PlayerPrefs::Close();
+    RawDb holder(m_Path);
+    ASSERT_TRUE(holder.Exec("PRAGMA locking_mode=EXCLUSIVE"));
+    ASSERT_TRUE(holder.Exec("INSERT INTO prefs (id, key, type, int_value) VALUES (2, 'T__10', 0, 3)"));
+    ASSERT_GT(fs::file_size(m_Path + "-wal"), 0u) << "the lock holder's commit waits in its log";
+
+    PlayerPrefs::Open(m_Path);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the file was left as it is"));
+    EXPECT_TRUE(MovedAside().empty());
+    EXPECT_FALSE(PlayerPrefs::HasKey("0Currency"));
+    PlayerPrefs::SetFloat("0Currency", 0.0f);
+    Frames(2);
+    EXPECT_EQ(PlayerPrefs::GetFloat("0Currency"), 0.0f) << "the run goes on in memory";
+    PlayerPrefs::Close();
+
+    EXPECT_EQ(holder.Scalar("SELECT real_value FROM prefs WHERE key = '0Currency'"), "50.0");
+    EXPECT_EQ(holder.Scalar("SELECT int_value FROM prefs WHERE key = 'T__10'"), "3");
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <cmath>
+#include <string>
+
 ENGINE_REGISTER_COMPONENT(Project::Quarrix::HighScoreController)
 
 namespace Project::Quarrix {
@@ -17,6 +20,14 @@ void HighScoreController::Serialize(engine::Fields& f) {
 
 void HighScoreController::Start() {
     m_HighScore = engine::PlayerPrefs::GetFloat(kHighScoreKey, 0.0f);
+    if (!std::isfinite(m_HighScore)) {
+        // No depth is ever below NaN: such a record would never be replaced.
+        engine::Log::Warning(std::string("HighScoreController: the saved ") + kHighScoreKey + " is " +
+                                 (std::isnan(m_HighScore) ? "NaN" : "infinite") +
+                                 ", not a finite number; it reads as missing (no record)",
+                             this);
+        m_HighScore = 0.0f;
+    }
     engine::Transform* marker = m_HighScoreIndicator.get();
     if (!marker) {
         // The record is worth more than its marker: keep recording without one.
@@ -40,7 +51,7 @@ void HighScoreController::Update() {
     if (!tracked)
         return;
     const float y = tracked->position().y;
-    if (y < m_HighScore) {
+    if (std::isfinite(y) && y < m_HighScore) {
         m_HighScore = y;
         engine::PlayerPrefs::SetFloat(kHighScoreKey, m_HighScore);
     }

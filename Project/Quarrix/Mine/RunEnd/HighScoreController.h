@@ -1,7 +1,7 @@
 #pragma once
 // The depth record: the lowest world height a drill has ever reached, kept in the preference store under
 // "HighScore" (0: no record). It follows the drill of the current run and shows the record with a marker placed
-// once, on its first frame.
+// once, on its first frame. A saved record that is NaN or infinite reads as no record, with a warning.
 #include "Novu/Core/Singleton.h"
 
 #include "engine/core/Ref.h"

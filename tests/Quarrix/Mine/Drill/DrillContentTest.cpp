@@ -27,6 +27,8 @@ TEST_F(DrillContentTest, TheFactoryMakesTheAuthoredDrillWithThePartsOfTheSavedLe
     ASSERT_NE(parts->GetDrill(), nullptr);
     engine::PlayerPrefs::SetInt("T__11", 1); // Engine level 1
     Build();
+    // Level 1 has to be in the Engine list, or the saved level is clamped to the list's top.
+    OneEntry(player->UpgradeData.UpgradeDataContainer.DrillSpeedUpgradeData, {0.0f, 0.0f});
     prefabs->DrillContainer = parts;
     container->BindInstance(parts).WhenInjectedInto<DrillFactory>();
     container->BindFactory<MineDrillFactory, DrillFactory>();

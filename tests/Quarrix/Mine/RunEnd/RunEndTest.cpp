@@ -192,4 +192,25 @@ TEST_F(HighScoreTest, WithoutAMarkerItLogsAndKeepsRecording) {
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("HighScore"), -4.0f);
 }
 
+// No height is below NaN: a saved NaN would stay the record for ever.
+TEST_F(HighScoreTest, ANonFiniteSavedRecordReadsAsNoRecordAndTheNextRunReplacesIt) {
+    for (const float saved : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(saved);
+        log.Clear();
+        engine::PlayerPrefs::SetFloat("HighScore", saved);
+        HighScoreController* record = Make(true);
+        Frames(1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "HighScore"), 1u);
+        EXPECT_EQ(record->highScore(), 0.0f);
+        EXPECT_FALSE(marker->activeSelf());
+        record->m_Player = &tracked->transform();
+        tracked->transform().SetPosition({0.0f, -6.0f, 0.0f});
+        Frames(1);
+        EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("HighScore"), -6.0f);
+        for (engine::GameObject* go : {&record->gameObject(), marker, tracked})
+            engine::Object::Destroy(go);
+        Frames(1);
+    }
+}
+
 } // namespace
