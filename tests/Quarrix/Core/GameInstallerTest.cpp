@@ -8,12 +8,17 @@
 #include "Project/Quarrix/Core/GameSignals.h"
 #include "Project/Quarrix/Core/MineLoader.h"
 #include "Project/Quarrix/Economy/CurrencyManager.h"
+#include "Project/Quarrix/Mine/Drill/Drill.h"
+#include "Project/Quarrix/Mine/Fuel/FuelController.h"
 #include "Project/Quarrix/Mine/LevelManager.h"
+#include "Project/Quarrix/Mine/RunEnd/HighScoreController.h"
 #include "Project/Quarrix/Player/Player.h"
 #include "Project/Quarrix/Tutorial/TutorialManager.h"
+#include "Project/Quarrix/Workers/Worker.h"
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/AssetDatabase.h"
+#include "engine/content/Instantiate.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -21,6 +26,7 @@
 #include "engine/di/SceneContext.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Project::Quarrix {
@@ -28,21 +34,13 @@ namespace {
 
 using engine::GameObject;
 
-// The base as the game installs it, with the real settings and installer; the drill, the mine generator and the
-// mine entrance are stand-ins.
+// The base as the game installs it, with the real settings, installer, drill and fuel gauge; the mine generator and
+// the mine entrance are stand-ins.
 class GameInstallerTest : public Testing::QuarrixTest {
 protected:
     void SetUp() override {
         QuarrixTest::SetUp();
         Testing::StandInGenerator::framesToBuild = 3;
-        m_PreviousDrillStep = GameInstaller::SetStepBinder(
-            GameInstaller::Step::DrillFactory, [](engine::di::Container& c, const GameInstaller&) {
-                c.BindFactory<MineDrillFactory, Testing::StandInDrillFactory>();
-            });
-    }
-    void TearDown() override {
-        QuarrixTest::TearDown();
-        GameInstaller::SetStepBinder(GameInstaller::Step::DrillFactory, std::move(m_PreviousDrillStep));
     }
 
     std::shared_ptr<LevelContainer> StandInLevels() {
@@ -71,6 +69,11 @@ protected:
 
         GameObject::Create("GameManager")->AddComponent<GameManager>();
         GameObject::Create("Joystick")->AddComponent<engine::OnScreenJoystick>();
+        auto* hud = GameObject::Create("HUD");
+        hud->AddComponent<engine::Canvas>();
+        fuelGauge =
+            engine::Instantiate(*engine::AssetDatabase::Load<GameObject>("templates/ui/FuelGauge"), &hud->transform())
+                ->GetComponent<FuelController>();
 
         baseCam = GameObject::Create("BaseCam")->AddComponent<engine::VirtualCamera>();
         mineCam = GameObject::Create("MineCam")->AddComponent<engine::VirtualCamera>();
@@ -84,6 +87,10 @@ protected:
         overlay = fade->AddComponent<engine::CanvasGroup>();
         overlay->SetAlpha(0.0f);
         fade->AddComponent<CameraTransition>()->m_TranstionCG = overlay;
+
+        // The real drill hands its depth to the record, which shows it on its indicator.
+        GameObject::Create("HighScore")->AddComponent<HighScoreController>()->m_HighScoreIndicator =
+            &GameObject::Create("DepthRecord")->transform();
 
         auto* mineParent = GameObject::Create("MineParent");
         mineParent->transform().SetPosition({0, -20, 0});
@@ -116,7 +123,7 @@ protected:
 
     CurrencyManager& Currencies() { return *context->container().Resolve<CurrencyManager>(); }
 
-    GameInstaller::StepBinder m_PreviousDrillStep;
+    FuelController* fuelGauge = nullptr;
     engine::di::SceneContext* context = nullptr;
     GameInstaller* installer = nullptr;
     engine::VirtualCamera* baseCam = nullptr;
@@ -139,6 +146,16 @@ TEST_F(GameInstallerTest, TheInstalledBaseStartsWithItsServicesAndSavedBalances)
     EXPECT_EQ(c.Resolve<Player>(), player);
     EXPECT_NE(c.Resolve<LevelManager>(), nullptr);
     EXPECT_EQ(c.Resolve<EconomySettings>(), installer->GameSettings->Economy.get());
+    EXPECT_EQ(c.Resolve<PrefabContainer>(), installer->PrefabContainer.get());
+    EXPECT_EQ(c.Resolve<LevelContainer>(), installer->LevelContainer.get());
+    EXPECT_EQ(c.Resolve<FuelController>(), fuelGauge);
+    EXPECT_NE(c.Resolve<MineDrillFactory>(), nullptr);
+    EXPECT_NE(c.Resolve<Level::Factory>(), nullptr);
+    // The worker factory copies the authored worker template, injected before it wakes.
+    Worker* worker = c.Resolve<Worker::Factory>()->Create();
+    ASSERT_NE(worker, nullptr);
+    EXPECT_EQ(worker->gameObject().name(), installer->PrefabContainer->Worker->name());
+    EXPECT_TRUE(worker->hasWoken());
 
     Frames(1);
     EXPECT_EQ(GameManager::GameState(), GameState::IdleArcade);
@@ -174,6 +191,7 @@ TEST_F(GameInstallerTest, OneMineVisitFromTheWalkInToControlBack) {
     EXPECT_TRUE(TutorialManager::OnHold());
     ASSERT_NE(loader->drillInstance(), nullptr);
     const engine::Ref<engine::Component> drill(loader->drillInstance());
+    EXPECT_NE(dynamic_cast<Drill*>(drill.get()), nullptr);
     EXPECT_EQ(mineCam->follow(), &drill->transform());
     const engine::Ref<Level> level(LevelManager::LevelInstance());
     ASSERT_TRUE(level);

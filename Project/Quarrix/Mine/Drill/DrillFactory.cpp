@@ -1,8 +1,5 @@
 #include "Project/Quarrix/Mine/Drill/DrillFactory.h"
 
-#include "Project/Quarrix/Core/GameInstaller.h"
-#include "Project/Quarrix/Core/MineDrillFactory.h"
-#include "Project/Quarrix/Core/PrefabContainer.h"
 #include "Project/Quarrix/Mine/Drill/Drill.h"
 #include "Project/Quarrix/Mine/Drill/DrillContainer.h"
 
@@ -11,26 +8,6 @@
 #include "engine/di/ResolveError.h"
 
 namespace Project::Quarrix {
-
-namespace {
-
-// The drill's step of the installer: the part container for this factory only, then the factory it serves.
-[[maybe_unused]] const bool kInstallerStep = [] {
-    GameInstaller::SetStepBinder(
-        GameInstaller::Step::DrillFactory, [](engine::di::Container& container, const GameInstaller& installer) {
-            auto* parts = installer.PrefabContainer
-                              ? dynamic_cast<DrillContainer*>(installer.PrefabContainer->DrillContainer.get())
-                              : nullptr;
-            if (!parts)
-                throw engine::di::ResolveError("Project.Quarrix.GameInstaller: PrefabContainer.DrillContainer is not "
-                                               "a Project.Quarrix.DrillContainer");
-            container.BindInstance(parts).WhenInjectedInto<DrillFactory>();
-            container.BindFactory<MineDrillFactory, DrillFactory>();
-        });
-    return true;
-}();
-
-} // namespace
 
 void DrillFactory::Inject(engine::di::Injector& injector) {
     injector(m_Container);

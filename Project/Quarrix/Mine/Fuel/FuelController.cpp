@@ -2,7 +2,6 @@
 
 #include "engine/core/Scene.h"
 
-#include "Project/Quarrix/Core/GameInstaller.h"
 #include "Project/Quarrix/Core/GameManager.h"
 #include "Project/Quarrix/Core/GameSignals.h"
 #include "Project/Quarrix/Economy/CurrencyManager.h"
@@ -17,7 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/di/Container.h"
 #include "engine/di/Injector.h"
 #include "engine/math/Mathf.h"
 #include "engine/task/Waits.h"
@@ -38,14 +36,6 @@ namespace {
 
 constexpr float kEmptyToLevelEnd = 0.5f;
 constexpr float kSliderTweenDuration = 1.0f;
-
-// The gauge is the installer's single from the hierarchy, at its step of the binding order.
-[[maybe_unused]] const bool kInstallerStep = [] {
-    GameInstaller::SetStepBinder(
-        GameInstaller::Step::FuelController,
-        [](engine::di::Container& container, const GameInstaller&) { container.BindFromHierarchy<FuelController>(); });
-    return true;
-}();
 
 } // namespace
 
