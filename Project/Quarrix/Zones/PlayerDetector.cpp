@@ -2,6 +2,7 @@
 
 #include "Project/Quarrix/Mine/Pickups/ICollectible.h"
 #include "Project/Quarrix/Player/Player.h"
+#include "Project/Quarrix/UI/UpgradePanelToggler.h"
 #include "Project/Quarrix/Zones/IUpgradeable.h"
 #include "Project/Quarrix/Zones/MineEntrance.h"
 #include "Project/Quarrix/Zones/SellZone.h"
@@ -41,6 +42,8 @@ void PlayerDetector::OnTriggerEnter(engine::Collider& other) {
             engine::Log::Error(
                 "PlayerDetector: no player assigned, the mine entrance '" + target.name() + "' is skipped", this);
     }
+    if (UpgradePanelToggler* panelToggler = target.GetComponent<UpgradePanelToggler>())
+        panelToggler->Interact().Forget();
 }
 
 void PlayerDetector::OnTriggerExit(engine::Collider& other) {
@@ -51,6 +54,8 @@ void PlayerDetector::OnTriggerExit(engine::Collider& other) {
         sellZone->Disconnect();
     if (MineEntrance* mineEntrance = target.GetComponent<MineEntrance>())
         mineEntrance->Disconnect();
+    if (UpgradePanelToggler* panelToggler = target.GetComponent<UpgradePanelToggler>())
+        panelToggler->Disconnect();
 }
 
 } // namespace Project::Quarrix

@@ -3,6 +3,7 @@
 #include "../ui/UITestScene.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,37 @@ TEST_F(OnScreenJoystickTest, TouchThatStartsOnAButtonDoesNotMoveTheStick) {
     PointerFrame(true, {100, 100});
     PointerFrame(true, {100, 150});
     EXPECT_NEAR(stick->Vertical(), 0.5f, 1e-6f);
+}
+
+TEST_F(OnScreenJoystickTest, OnlyWhatTakesThePointerKeepsTheStickStill) {
+    // A panel over the lower half of the screen: a full-screen dim that is no raycast target, and a card that is.
+    Canvas* canvas = MakeCanvas();
+    GameObject* panel = &MakeRect("Panel", *canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1080, 1920})->gameObject();
+    CanvasGroup* group = panel->AddComponent<CanvasGroup>();
+    Image* dim = MakeUI<Image>("Dim", panel->transform(), {}, {1080, 1920});
+    dim->SetRaycastTarget(false);
+    MakeUI<Image>("Card", panel->transform(), {0, -480}, {1000, 900});
+    const Vector2 onCard = Centre() + Vector2(0, -480);
+    const Vector2 aboveCard = Centre() + Vector2(0, 400);
+
+    struct Case {
+        const char* what;
+        bool shown;
+        Vector2 press;
+        bool drives;
+    };
+    for (const Case& c :
+         {Case{"beside the card, through the dim", true, aboveCard, true}, Case{"on the card", true, onCard, false},
+          Case{"on the card of a hidden panel", false, onCard, true}}) {
+        SCOPED_TRACE(c.what);
+        group->SetAlpha(c.shown ? 1.0f : 0.0f);
+        group->SetBlocksRaycasts(c.shown);
+        PointerFrame(true, c.press);
+        PointerFrame(true, c.press + Vector2(0, 50));
+        EXPECT_EQ(stick->IsInUse(), c.drives);
+        PointerFrame(false, c.press + Vector2(0, 50));
+        EXPECT_FALSE(stick->IsInUse());
+    }
 }
 
 TEST_F(OnScreenJoystickTest, KeysPushTheStickFully) {
