@@ -82,7 +82,7 @@ void FieldReader::Value(const char* name, long long& value) {
 void FieldReader::Value(const char* name, float& value) {
     std::string pointer;
     if (const json* node = Take(name, pointer))
-        value = static_cast<float>(ReadNumber(*node, pointer));
+        value = ReadFloat(*node, pointer);
 }
 
 void FieldReader::Value(const char* name, double& value) {
@@ -165,7 +165,7 @@ void FieldReader::Value(const char* name, Color& value) {
         Fail(pointer, "expected a colour [r, g, b(, a)] or \"#RRGGBB(AA)\", found " + DescribeJson(*node));
     float c[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     for (std::size_t i = 0; i < node->size(); ++i)
-        c[i] = static_cast<float>(ReadNumber((*node)[i], AppendPointer(pointer, i)));
+        c[i] = ReadFloat((*node)[i], AppendPointer(pointer, i));
     value = Color(c[0], c[1], c[2], c[3]);
 }
 

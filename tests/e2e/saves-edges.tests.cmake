@@ -34,7 +34,7 @@ function(quarrix_e2e_edges)
         PATCH_FILE settings/GameSettings.json PATCH_FROM "{\n      \"$asset\": \"settings/EconomySettings\"\n    }"
         PATCH_TO "null"
         ARGS --headless --content ${_e2e_out}/edge-no-economy --scene scenes/Base --frames 1 --data-dir ${_data}
-        ERROR_LINE "^quarrix: content error: scenes/Base.json: setting up the scene failed: .*EconomySettings")
+        ERROR_LINE "^quarrix: content error: settings/GameSettings.json: /fields/Economy: must be set$")
     quarrix_e2e_edge(script_number_overflow 1
         ARGS --headless --scene scenes/Placeholder --data-dir ${_data} --input ${_src}/edge-overflow-script.json
         ERROR_LINE "edge-overflow-script.json: /steps/1/stick/1: number overflow parsing '1e400'")
