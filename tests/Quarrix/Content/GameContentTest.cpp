@@ -52,15 +52,33 @@ TEST_F(GameContentTest, EveryUpgradeListStartsAtLevelZeroAndGetsDearer) {
     auto& player = *Load<GameSettings>("settings/GameSettings").Player;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     const auto& lists = player.UpgradeData.UpgradeDataContainer;
-    for (const UpgradeType type : {UpgradeType::Fuel, UpgradeType::Engine, UpgradeType::HelixNipper,
-                                   UpgradeType::BombGun, UpgradeType::OilDrillerNo1}) {
-        ASSERT_GE(lists.MaxLevel(type), 1) << static_cast<int>(type);
-        EXPECT_EQ(lists.GetUpgradeData(type, 0).Cost, 0) << static_cast<int>(type);
-        for (int level = 1; level <= lists.MaxLevel(type); ++level) {
+    // The oil drillers are sold at zones, whose stepwise payment charges the entry above the saved level: entry 0
+    // is never charged and stays 0.
+    {
+        const UpgradeType type = UpgradeType::OilDrillerNo1;
+        ASSERT_GE(lists.MaxLevel(type), 1);
+        EXPECT_EQ(lists.GetUpgradeData(type, 0).Cost, 0);
+        for (int level = 1; level <= lists.MaxLevel(type); ++level)
             EXPECT_GT(lists.GetUpgradeData(type, level).Cost, lists.GetUpgradeData(type, level - 1).Cost)
+                << "level " << level;
+    }
+    // The drill's upgrades are sold in the upgrade panel, whose rows charge the entry at the saved level: entry L is
+    // the price of level L -> L + 1, so no entry below the top may be free (a 0 at level 0 would give the first
+    // level away), and the top entry, never charged, is 0 so that the row's "MAX" never reads as unaffordable.
+    for (const UpgradeType type :
+         {UpgradeType::Fuel, UpgradeType::Engine, UpgradeType::HelixNipper, UpgradeType::BombGun}) {
+        const int top = lists.MaxLevel(type);
+        ASSERT_GE(top, 1) << static_cast<int>(type);
+        EXPECT_GT(lists.GetUpgradeData(type, 0).Cost, 0) << static_cast<int>(type);
+        for (int level = 1; level < top; ++level) {
+            EXPECT_GE(lists.GetUpgradeData(type, level).Cost, lists.GetUpgradeData(type, level - 1).Cost)
                 << static_cast<int>(type) << " level " << level;
         }
+        EXPECT_EQ(lists.GetUpgradeData(type, top).Cost, 0) << static_cast<int>(type);
     }
+    // The tutorial offers the engine step once Coin covers the cost of the Engine entry at level 1, and the panel
+    // then charges the entry at level 0: equal, so the offered purchase is always affordable.
+    EXPECT_EQ(lists.GetUpgradeData(UpgradeType::Engine, 0).Cost, lists.GetUpgradeData(UpgradeType::Engine, 1).Cost);
     EXPECT_TRUE(player.UpgradeData.IsPurchasable(UpgradeType::BombGun));
     EXPECT_TRUE(player.UpgradeData.IsPurchasable(UpgradeType::OilDrillerNo2));
     EXPECT_FALSE(player.UpgradeData.IsPurchasable(UpgradeType::Fuel));
@@ -69,8 +87,10 @@ TEST_F(GameContentTest, EveryUpgradeListStartsAtLevelZeroAndGetsDearer) {
     EXPECT_GT(player.DrillSpeed(), 0.0f);
     EXPECT_GT(player.DrillRadius(), 0.0f);
     EXPECT_EQ(player.BombPower(), 0.0f);
-    // A worker mine's level picks its worker's settings, so the lists go together.
-    EXPECT_EQ(player.WorkerMineSettings.UpgradeData.size(), player.WorkerSettings.UpgradeData.size());
+    // A hired mine at level n works with worker entry n - 1: one entry per level from 1 to the mine's top.
+    EXPECT_EQ(player.WorkerSettings.MaxLevel() + 1, player.WorkerMineSettings.MaxLevel());
+    for (const MineUpgradeData& level : player.WorkerMineSettings.UpgradeData)
+        EXPECT_NE(level.MineMesh.get(), nullptr) << level.Name;
     EXPECT_GE(player.WorkerMineSettings.MaxLevel(), 1);
     EXPECT_GT(player.WorkerMineSettings.GetUpgradeData(0, 1).Cost, 0);
 }

@@ -68,9 +68,9 @@ TEST_F(MineContentTest, ChunkTemplatesAreDiggableGridsFacingTheCamera) {
         EXPECT_NE(root->GetComponent<engine::MeshRenderer>()->sharedMaterial(), nullptr);
         const engine::Mesh* mesh = root->GetComponent<engine::MeshFilter>()->sharedMesh();
         ASSERT_NE(mesh, nullptr);
-        EXPECT_EQ(mesh->vertexCount(), 25 * 25);
-        EXPECT_FLOAT_EQ(mesh->bounds().size().x, 4.0f);
-        EXPECT_FLOAT_EQ(mesh->bounds().size().z, 4.0f);
+        EXPECT_EQ(mesh->vertexCount(), 33 * 33);
+        EXPECT_FLOAT_EQ(mesh->bounds().size().x, 10.0f);
+        EXPECT_FLOAT_EQ(mesh->bounds().size().z, 10.0f);
         // Local +y (the side a bite pushes away from) faces the camera, which looks along +z.
         EXPECT_LT(Vector3::Distance(root->transform().up(), Vector3(0, 0, -1)), 1e-5f);
     }
@@ -165,17 +165,17 @@ TEST_F(MineContentTest, HolesRunAcrossChunkBorders) {
     GameObject* level = GameObject::Create("Level");
     auto* generator = level->AddComponent<MineGenerator>();
     auto task = generator->Generate(data->MineData, *prefabs, *levels);
-    ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); }, 60));
+    ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); }, 200));
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     Frames(10);
     const auto chunks = level->GetComponentsInChildren<TerrainChunk>();
-    ASSERT_EQ(chunks.size(), 30u);
+    ASSERT_EQ(chunks.size(), 124u);
 
-    // Columns 1 and 2 of row 1 meet at x = -2; the strike sits 0.3 inside column 1, near their border.
-    TerrainChunk* left = chunks[6];
-    TerrainChunk* right = chunks[7];
-    ASSERT_EQ(left->Coordinate, Novu::Coordinate(1, 1));
-    const Vector3 strike(-2.3f, -4.0f, 0.0f);
+    // Columns 0 and 1 of row 1 meet at x = 0; the strike sits 0.3 inside column 0, near their border.
+    TerrainChunk* left = chunks[2];
+    TerrainChunk* right = chunks[3];
+    ASSERT_EQ(left->Coordinate, Novu::Coordinate(0, 1));
+    const Vector3 strike(-0.3f, -10.0f, 0.0f);
     left->GetComponent<DeformPlane>()->DeformWithNeighbours(strike, 1.0f, 0.5f);
     // A dug chunk is still a displaced grid: its collider keeps reading heights in place, with no tree to refit.
     EXPECT_EQ(left->GetComponent<engine::MeshCollider>()->backing(), engine::MeshColliderBacking::HeightField);
@@ -198,11 +198,11 @@ TEST_F(MineContentTest, HolesRunAcrossChunkBorders) {
                 EXPECT_NEAR(va.z, vb.z, 1e-5f) << va.x << ", " << va.y;
                 deepest = std::max(deepest, va.z);
             }
-    EXPECT_EQ(shared, 25);
+    EXPECT_EQ(shared, 33);
     // The hole pushes the border in, away from the camera.
     EXPECT_GT(deepest, 0.2f);
     // The row below is out of reach of the square (and of the ball): untouched.
-    for (const Vector3& v : worldVertices(chunks[11]))
+    for (const Vector3& v : worldVertices(chunks[5]))
         EXPECT_NEAR(v.z, 0.0f, 1e-5f);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One cell of a mine's terrain grid: where it sits in the grid, which chunks surround it, the square around it in
-// which a strike on a neighbour also reaches it, and the texture it shows.
+// which a strike on a neighbour also reaches it, and the texture it shows. A chunk out of the main camera's view is
+// not drawn: a mine deeper than any run holds over a hundred chunks, of which a screen shows a few.
 #include "Novu/Types/Coordinate.h"
 
 #include "engine/core/Component.h"
@@ -12,8 +13,10 @@
 #include <vector>
 
 namespace engine {
+class Bounds;
+class Camera;
 class Texture;
-}
+} // namespace engine
 
 namespace Project::Quarrix {
 
@@ -29,6 +32,11 @@ public:
     void LoadTexture(engine::Texture* texture);
     // Whether the world (x, y) point lies in the chunk's square, borders included.
     bool IsPointInside(const engine::Vector2& point) const;
+
+    // Draws the chunk only while its box meets the main camera's view (with a margin for the camera's next move).
+    void LateUpdate() override;
+    // Whether the world box meets the view of `camera`, grown by `margin` on every side.
+    static bool InView(const engine::Camera& camera, const engine::Bounds& box, float margin);
 
     void Serialize(engine::Fields& fields) override;
 
