@@ -1,4 +1,4 @@
-// A frame of the mining state, headless: the largest level's full terrain built from content (75 chunks of 25 x 25
+// A frame of the mining state, headless: the largest level's full terrain built from content (124 chunks of 33 x 33
 // vertices with their height-field colliders, the pickups of its layout), and a drill driving down through it with
 // the game's biting tip, which bites the terrain on every contact and hops after each bite as the drill does (a
 // shake and a jump, the tip off meanwhile), plus a pickup detector and, in one variant, the bomb gun at its top level.
@@ -331,7 +331,7 @@ void GenerationFrame(benchmark::State& state) {
     }
     state.counters["frame_ms"] = frames ? totalMs / static_cast<double>(frames) : 0.0;
     state.counters["worst_frame_ms"] = worstMs;
-    state.SetLabel("75 chunks, one per frame");
+    state.SetLabel("124 chunks, one per frame");
 }
 
 } // namespace

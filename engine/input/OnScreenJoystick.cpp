@@ -59,7 +59,7 @@ float OnScreenJoystick::radiusPixels() const {
     else if (const CanvasScaler* scaler = GetComponentInParent<CanvasScaler>(true))
         scale = scaler->ComputeScaleFactor(screen);
     else
-        scale = CanvasScaler::ScaleForScreen(screen, CanvasScaler::kDefaultReferenceResolution, 0.0f);
+        scale = CanvasScaler::ScaleForShortSide(screen, CanvasScaler::kDefaultReferenceResolution);
     return m_Radius * scale;
 }
 

@@ -335,7 +335,14 @@ void WriteScreenshot(const std::string& path, const FrameImage& image) {
         Log::Info("Screenshot written to " + path);
 }
 
-[[maybe_unused]] const int kRenderHook = AddFrameHook(FrameStage::Render, 0, [] { RenderSystem::RenderFrame(); });
+// Headless, nobody sees a frame: it is drawn only when a screenshot or a capture waits for it (scripted runs then
+// cost no drawing between their screenshots, and the off-screen driver keeps no buffers of unseen frames).
+[[maybe_unused]] const int kRenderHook = AddFrameHook(FrameStage::Render, 0, [] {
+    const Display& d = D();
+    if (d.headless && d.screenshots.empty() && !d.captureRequested)
+        return;
+    RenderSystem::RenderFrame();
+});
 
 } // namespace
 

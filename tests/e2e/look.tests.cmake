@@ -39,7 +39,9 @@ function(quarrix_e2e_look)
     endif()
     # The terrain's bottom: the mine parent at y = -3, 62 rows of 10 (content/levels, Base.json Mine/MineParent).
     set(_bottom -618)
-    set(_args --headless --size 540x960 --scene scenes/Base --data-dir ${_e2e_out}/look-deep-data
+    # At 30 frames a second: the run lasts some 230 s of game time, mostly hopping; the drill digs a little less per
+    # litre than at 90 (about 500 instead of 538), which still tells a bottomless mine from a deep one.
+    set(_args --headless --size 540x960 --dt 0.0333333 --scene scenes/Base --data-dir ${_e2e_out}/look-deep-data
               --input ${_dir}/look.deep.json --log ${_e2e_out}/look-deep.log
               --dump-prefs ${_e2e_out}/look-deep-prefs.json)
     add_test(NAME e2e.look_deep

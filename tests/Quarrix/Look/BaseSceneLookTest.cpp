@@ -21,8 +21,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIOverlay.h"
 
 #include <algorithm>
@@ -94,6 +96,17 @@ bool SegmentHitsBox(const Vector3& a, const Vector3& b, const engine::Bounds& bo
             return false;
     }
     return true;
+}
+
+// Contrast ratio of two opaque colours as the web's accessibility guidelines define it (4.5 for body text).
+float Contrast(const engine::Color& a, const engine::Color& b) {
+    const auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const auto luminance = [&](const engine::Color& c) {
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float la = luminance(a);
+    const float lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 class BaseSceneLookTest : public Testing::QuarrixTest {
@@ -348,6 +361,19 @@ TEST_F(BaseSceneLookTest, TheMiningCameraFramesTheMineOnAPortraitScreen) {
                     }
             }
     }
+}
+
+// Labels read at phone size: the fuel gauge's litres on the orange fill and on the empty track, and an upgrade
+// zone's level on its white pad.
+TEST_F(BaseSceneLookTest, LabelsStandOutFromWhatTheyAreDrawnOn) {
+    const engine::Color litres = Find("HUD/FuelGauge/Bar/Label").GetComponent<engine::Text>()->color();
+    for (const char* under : {"HUD/FuelGauge/Bar/Fill", "HUD/FuelGauge/Bar/Track"})
+        EXPECT_GE(Contrast(litres, Find(under).GetComponent<engine::Graphic>()->color()), 4.5f) << under;
+
+    const GameObject& zone = *engine::AssetDatabase::Load<GameObject>("templates/base/UpgradeZone");
+    const engine::Color level = zone.transform().Find("Level")->GetComponent<engine::TextMesh>()->color();
+    const engine::Color pad = zone.transform().Find("Floor")->GetComponent<engine::SpriteRenderer>()->color();
+    EXPECT_GE(Contrast(level, pad), 4.5f);
 }
 
 } // namespace

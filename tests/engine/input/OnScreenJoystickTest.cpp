@@ -56,6 +56,10 @@ TEST_F(OnScreenJoystickTest, DragOfHalfTheRadiusGivesHalfDeflection) {
 TEST_F(OnScreenJoystickTest, RadiusScalesWithTheScreen) {
     Screen::SetSize(540, 960);
     EXPECT_FLOAT_EQ(stick->radiusPixels(), 50.0f);
+    // A landscape screen scales by its short side too, so a short drag still moves the stick.
+    Screen::SetSize(1280, 720);
+    EXPECT_NEAR(stick->radiusPixels(), 100.0f * 720.0f / 1080.0f, 1e-3f);
+    Screen::SetSize(540, 960);
     PointerFrame(true, {100, 100});
     PointerFrame(true, {125, 100});
     EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-6f);
