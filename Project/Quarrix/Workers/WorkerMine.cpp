@@ -1,4 +1,5 @@
 #include "Project/Quarrix/Workers/WorkerMine.h"
+#include "Project/Quarrix/Zones/StepwisePayment.h"
 
 #include "Project/Quarrix/Core/Helper.h"
 #include "Project/Quarrix/Core/PrefabContainer.h"
@@ -318,19 +319,6 @@ void WorkerMine::Disconnect() {
     Tint(ZoneColors::kWhite);
 }
 
-float WorkerMine::RecalculateStepCost(PaymentState& state) const {
-    if (state.frameIndex < kUnitSteps)
-        return state.stepCost;
-    const float remaining = static_cast<float>(state.nextLevelCost) - CollectedAmount();
-    const float balance = m_CurrencyManager->GetCurrency(Quarrix::CurrencyType::Coin);
-    float& s = state.stepCost;
-    if (balance > remaining)
-        s = remaining > s ? s + 1.0f : remaining;
-    else
-        s = balance > s ? s + 1.0f : balance;
-    return s;
-}
-
 engine::Task<> WorkerMine::Upgrade() {
     if (!m_Valid || m_IsBussy || Maxed())
         co_return;
@@ -339,37 +327,21 @@ engine::Task<> WorkerMine::Upgrade() {
     constexpr Quarrix::CurrencyType coin = Quarrix::CurrencyType::Coin;
     InteractState(m_CurrencyManager->IsCurrencyEnough(coin, 1.0f, false), 0.5f).Forget();
 
-    PaymentState state;
-    state.nextLevelCost = GetCost(Level() + 1);
-    const float price = static_cast<float>(state.nextLevelCost);
-    while (true) {
-        const float stepCost = RecalculateStepCost(state);
-        const float collected = CollectedAmount();
-        if (collected >= price) {
-            // The unit steps at the start of a run (and a fractional balance paid out whole) can pass the price:
-            // the excess goes back to the balance, so the level is never withheld and nothing is overpaid.
-            if (collected > price) {
-                m_CurrencyManager->EarnCurrency(coin, collected - price);
-                SetCollectedAmount(price);
-                UpdateTexts();
-            }
-            break;
-        }
-        if (stepCost <= 0.0f)
-            co_return;
-        if (!m_CurrencyManager->IsCurrencyEnough(coin, stepCost, true))
-            co_return;
-        SetCollectedAmount(collected + stepCost);
-        UpdateTexts();
-        state.totalSpent += stepCost;
-        if (state.frameIndex < kFlightSteps) {
-            Helper::CurrencyAnimation(*m_CurrencyManager, coin, m_Player->transform(), *m_CollectPoint).Forget();
-            co_await engine::Delay(kStepDelay);
-        } else {
-            co_await engine::NextFrame();
-        }
-        ++state.frameIndex;
-    }
+    // Always in coins; each of the first steps flies its coin before its wait.
+    StepwisePayment payment(
+        *m_CurrencyManager, coin, GetCost(Level() + 1), StepwisePayment::Flight::BeforeWait,
+        [this] { return CollectedAmount(); },
+        [this](float amount) {
+            SetCollectedAmount(amount);
+            UpdateTexts();
+        },
+        [this] {
+            Helper::CurrencyAnimation(*m_CurrencyManager, Quarrix::CurrencyType::Coin, m_Player->transform(),
+                                      *m_CollectPoint)
+                .Forget();
+        });
+    if (!co_await payment.Run())
+        co_return;
     co_await engine::Delay(kLevelUpDelay);
     SetCollectedAmount(0.0f);
     if (Level() != 0)

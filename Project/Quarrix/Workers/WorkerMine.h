@@ -46,10 +46,7 @@ class PrefabContainer;
 
 class WorkerMine : public Novu::MonoBase, public IUpgradeable {
 public:
-    // Steps of a payment that are one unit each, and of those the ones that fly a coin and wait 0.05 s.
-    static constexpr int kUnitSteps = 25;
-    static constexpr int kFlightSteps = 24;
-    static constexpr float kStepDelay = 0.05f;
+    // The wait between a paid price and the level.
     static constexpr float kLevelUpDelay = 0.25f;
 
     Quarrix::UpgradeType UpgradeType() const override { return Quarrix::UpgradeType::Worker; }
@@ -108,18 +105,10 @@ protected:
     void Subscriptions(bool subscribe) override;
 
 private:
-    struct PaymentState {
-        int frameIndex = 0;
-        float stepCost = 1.0f;
-        int nextLevelCost = 0;
-        float totalSpent = 0.0f;
-    };
-
     // Every fault that makes the mine inert, each logged as an error; true when there is none.
     bool Validate();
     const MineUpgradeData& LevelData(int level) const;
     void SetCollectedAmount(float amount) const;
-    float RecalculateStepCost(PaymentState& state) const;
     void Hire();
     void RemoveBarrier();
     engine::Task<> UpdateLevelData();

@@ -1,4 +1,5 @@
 #include "Project/Quarrix/Zones/UpgradeZone.h"
+#include "Project/Quarrix/Zones/StepwisePayment.h"
 
 #include "Project/Quarrix/Zones/JoystickRelease.h"
 
@@ -31,7 +32,6 @@
 namespace Project::Quarrix {
 
 namespace {
-constexpr float kStepDelay = 0.05f;
 constexpr float kLevelUpDelay = 0.25f;
 const engine::Vector3 kNotEnoughOffset(0.0f, 2.0f, 0.0f);
 
@@ -186,19 +186,6 @@ void UpgradeZone::Disconnect() {
     CancelExternalToken(true);
 }
 
-float UpgradeZone::RecalculateStepCost(PaymentState& state) const {
-    if (state.frameIndex < kUnitSteps)
-        return state.stepCost;
-    const float remaining = static_cast<float>(state.nextLevelCost) - CollectedAmount();
-    const float balance = m_CurrencyManager->GetCurrency(m_CurrencyType);
-    float& s = state.stepCost;
-    if (balance > remaining)
-        s = remaining > s ? s + 1.0f : remaining;
-    else
-        s = balance > s ? s + 1.0f : balance;
-    return s;
-}
-
 engine::Task<> UpgradeZone::Upgrade() {
     if (m_IsBussy)
         co_return;
@@ -206,38 +193,19 @@ engine::Task<> UpgradeZone::Upgrade() {
     const BusyScope busy(m_IsBussy);
     InteractState(m_CurrencyManager->IsCurrencyEnough(m_CurrencyType, 1.0f, false), 0.5f).Forget();
 
-    PaymentState state;
-    state.nextLevelCost = GetCost(Level() + 1);
-    const float price = static_cast<float>(state.nextLevelCost);
-    while (true) {
-        const float stepCost = RecalculateStepCost(state);
-        const float collected = CollectedAmount();
-        if (collected >= price) {
-            // The unit steps at the start of a run (and a fractional balance paid out whole) can pass the price:
-            // the excess goes back to the balance, so the level is never withheld and nothing is overpaid.
-            if (collected > price) {
-                m_CurrencyManager->EarnCurrency(m_CurrencyType, collected - price);
-                SetCollectedAmount(price);
-                UpdateTexts();
-            }
-            break;
-        }
-        if (stepCost <= 0.0f)
-            co_return;
-        if (!m_CurrencyManager->IsCurrencyEnough(m_CurrencyType, stepCost, true))
-            co_return;
-        SetCollectedAmount(collected + stepCost);
-        UpdateTexts();
-        state.totalSpent += stepCost;
-        if (state.frameIndex < kFlightSteps) {
-            co_await engine::Delay(kStepDelay);
+    StepwisePayment payment(
+        *m_CurrencyManager, m_CurrencyType, GetCost(Level() + 1), StepwisePayment::Flight::AfterWait,
+        [this] { return CollectedAmount(); },
+        [this](float amount) {
+            SetCollectedAmount(amount);
+            UpdateTexts();
+        },
+        [this] {
             Helper::CurrencyAnimation(*m_CurrencyManager, m_CurrencyType, m_Player->transform(), *m_CollectPoint)
                 .Forget();
-        } else {
-            co_await engine::NextFrame();
-        }
-        ++state.frameIndex;
-    }
+        });
+    if (!co_await payment.Run())
+        co_return;
     co_await engine::Delay(kLevelUpDelay);
     SetCollectedAmount(0.0f);
     m_PlayerSettings->UpgradeData.LevelUp(m_UpgradeType);

@@ -29,10 +29,6 @@ class PlayerSettings;
 
 class UpgradeZone : public Novu::MonoBase, public IUpgradeable {
 public:
-    // Steps of a payment that are one unit each, and of those the ones that wait 0.05 s and fly a model.
-    static constexpr int kUnitSteps = 25;
-    static constexpr int kFlightSteps = 24;
-
     Quarrix::UpgradeType UpgradeType() const override { return m_UpgradeType; }
     Quarrix::CurrencyType CurrencyType() const override { return m_CurrencyType; }
     engine::Task<> Interact() override;
@@ -73,17 +69,8 @@ protected:
     void Subscriptions(bool subscribe) override;
 
 private:
-    // What one run of Upgrade shares with its step rule.
-    struct PaymentState {
-        int frameIndex = 0;
-        float stepCost = 1.0f;
-        int nextLevelCost = 0;
-        float totalSpent = 0.0f;
-    };
-
     bool Purchasable() const;
     void SetCollectedAmount(float amount) const;
-    float RecalculateStepCost(PaymentState& state) const;
     void UpdateTexts();
     void Lock(bool state);
     engine::Task<> InteractState(bool success, float duration);
