@@ -80,9 +80,9 @@ engine::Task<> TutorialStep::StartTutorial(TutorialManager& tutorialManager, boo
     const engine::Ref<TutorialManager> manager(&tutorialManager);
     co_await engine::Delay(kStartDelay);
     co_await engine::WaitWhile([] { return TutorialManager::OnHold(); });
-    // A run queued while this step still waited finds it done (or the tutorial over) here: guiding now would block
-    // the other zones until an action whose signal may never come again.
-    if ((checkComplete && Completed()) || !TutorialManager::Enabled() || !manager)
+    // A run queued while this step still waited finds the tutorial over (its manager and steps gone with it) or the
+    // step done here: guiding now would block the other zones until an action whose signal may never come again.
+    if (!TutorialManager::Enabled() || !manager || m_IsDestroyed || (checkComplete && Completed()))
         co_return;
 
     TutorialSignals::OnTutorialStarted.Invoke(TutorialID);

@@ -56,12 +56,14 @@ protected:
                                               : nullptr;
     }
 
+    std::size_t Errors() const { return log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Exception); }
+
     TutorialManager* manager = nullptr;
 };
 
 TEST_F(TutorialContentTest, EveryStepLeadsWhereItsActionHappens) {
     EXPECT_TRUE(manager->StepsValid());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(Errors(), 0u);
     EXPECT_NE(manager->LocationIndicator.get(), nullptr);
     EXPECT_NE(manager->DirectionIndicator.get(), nullptr);
     EXPECT_GT(manager->DirIRotateSpeed, 0.0f);

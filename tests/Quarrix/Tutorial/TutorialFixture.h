@@ -180,6 +180,8 @@ protected:
         return static_cast<std::size_t>(std::count(list.begin(), list.end(), id));
     }
     bool Guiding() const { return manager && manager->IsAnyTutorialActive(); }
+    // Errors and exceptions (a failing sequence is logged as an exception).
+    std::size_t Errors() const { return log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Exception); }
 
     Authoring authoring;
     std::shared_ptr<EconomySettings> economy;

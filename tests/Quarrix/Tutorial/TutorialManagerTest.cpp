@@ -80,7 +80,7 @@ TEST_F(TutorialManagerTest, AFirstStartGuidesTheChainInOrderAndSavesItAsEnded) {
                                      TutorialID::MineEntrance));
     EXPECT_EQ(ended, started);
     EXPECT_TRUE(TutorialManager::Enabled());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(Errors(), 0u);
 }
 
 TEST_F(TutorialManagerTest, ARestartSkipsDoneStepsButKeepsTheWaitsBetweenThem) {
@@ -233,7 +233,7 @@ TEST_F(TutorialManagerTest, TheLastStepSwitchesTheTutorialOffAndRemovesTheManage
     Seconds(1.0f);
     EXPECT_EQ(upgradesHeard, 0);
     EXPECT_EQ(started.size(), 1u);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(Errors(), 0u);
 }
 
 TEST_F(TutorialManagerTest, WithEverythingDoneTheFirstDepositPieceSwitchesTheTutorialOff) {
@@ -271,7 +271,7 @@ TEST_F(TutorialManagerTest, OverlappingRunsOfAStepDoneWhileTheyWaitEndSilently) 
     EXPECT_THAT(started, IsEmpty());
     EXPECT_THAT(ended, IsEmpty());
     EXPECT_EQ(engine::GameObject::Find("Tutorial"), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(Errors(), 0u);
 }
 
 // In the base the installers' object, and with it the container, goes first at a shutdown; the manager removes its

@@ -167,7 +167,7 @@ TEST_F(TutorialStepTest, ARunWaitingWhenTheTutorialEndsNeverGuides) {
     Seconds(1.0f);
     EXPECT_TRUE(run.IsCompletedSuccessfully());
     EXPECT_THAT(started, IsEmpty());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(Errors(), 0u);
 }
 
 TEST_F(TutorialStepTest, TheSaveKeyIsTheStepsNameFollowedByItsTargetsName) {
