@@ -255,7 +255,10 @@ TEST_F(BaseSceneLookTest, TheWalkableAreaLiesOnTheGroundCornersIncluded) {
     EXPECT_LE(walkable.min().x, -19.5f);
     EXPECT_GE(walkable.max().x, 19.5f);
     EXPECT_LE(walkable.min().z, -79.5f);
-    EXPECT_GE(walkable.max().z, -44.5f);
+    // North, the area reaches the mine entrance's walk-in point and stops in front of the mine's hill: the player
+    // never walks through the mine building or behind it.
+    EXPECT_GE(walkable.max().z, Find("MineEntrance/Entrance").transform().position().z - 1e-3f);
+    EXPECT_LE(walkable.max().z, Find("Base/Hill").GetComponent<engine::MeshRenderer>()->bounds().min().z);
     for (const float x : {walkable.min().x, walkable.max().x})
         for (const float z : {walkable.min().z, walkable.max().z}) {
             SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(z));
