@@ -259,6 +259,11 @@ TEST_F(BaseSceneLookTest, TheWalkableAreaLiesOnTheGroundCornersIncluded) {
     // never walks through the mine building or behind it.
     EXPECT_GE(walkable.max().z, Find("MineEntrance/Entrance").transform().position().z - 1e-3f);
     EXPECT_LE(walkable.max().z, Find("Base/Hill").GetComponent<engine::MeshRenderer>()->bounds().min().z);
+    // A player pushed into the tunnel's mouth still touches the entrance's zone (its sphere has a radius of 0.5),
+    // so letting go there lets them in; the zone floats just above the floor, as triggers must.
+    const engine::Bounds entrance = Find("MineEntrance").GetComponent<engine::BoxCollider>()->bounds();
+    EXPECT_GE(entrance.max().z, walkable.max().z - 0.5f);
+    EXPECT_GE(entrance.min().y, 0.05f - 1e-4f);
     for (const float x : {walkable.min().x, walkable.max().x})
         for (const float z : {walkable.min().z, walkable.max().z}) {
             SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(z));
