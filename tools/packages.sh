@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian packages Quarrix builds, tests and plays with. Sourced by ./play, ./test and .ci/run.
 QUARRIX_PACKAGES=(g++ cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-    libsdl2-dev libepoxy-dev libimgui-dev libbullet-dev nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev
+    libsdl2-dev libepoxy-dev libimgui-dev libbullet-dev nlohmann-json3-dev libsqlite3-dev
     libspdlog-dev libfmt-dev libglm-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri libegl-dev libgles-dev
     libopengl-dev sqlite3)
 

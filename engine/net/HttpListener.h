@@ -2,6 +2,12 @@
 // A small HTTP listener bound to the loopback interface: it accepts requests under one prefix and hands them, one
 // at a time, to a caller that waits for them and answers each with plain text. Built for receiving a browser
 // redirect back into the app.
+//
+// Local clients are not trusted to be quick or well-formed: a connection has 5 s in total to deliver its request
+// (a client trickling bytes is cut off all the same), a head over 16 KiB or a malformed one gets "400 Bad Request",
+// a body over 64 KiB "413 Payload Too Large" without being read, and a chunked body or two Content-Length headers
+// that disagree get 400. At most 16 connections are served at once; beyond that the oldest one still sending its
+// head is closed to make room. Each connection has its own thread.
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -61,7 +67,8 @@ public:
                  const std::string& contentType = "text/plain; charset=utf-8");
 
     // Stops listening: a waiting WaitForRequest throws kAborted, and every request not answered yet gets
-    // "503 Service Unavailable". Does nothing when not listening.
+    // "503 Service Unavailable". Connections still open after a short grace (0.5 s) are closed, so Stop returns
+    // promptly however many clients are connected. Does nothing when not listening.
     void Stop();
 
     // How long a request waits for Respond before the listener answers it with 503 itself (default 30 s).

@@ -9,6 +9,11 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "RawHttpClient.h"
 
@@ -17,6 +22,7 @@ namespace {
 using Corvel::HttpListenerTask;
 using Clock = std::chrono::steady_clock;
 
+using engine::testing::ConnectLoopback;
 using engine::testing::HttpGet;
 using engine::testing::Reply;
 
@@ -137,6 +143,32 @@ TEST_F(HttpListenerTaskTest, APrefixNamingAnotherHostIsRefused) {
         auto observed = Observe(
             HttpListenerTask::ListenAsync("http://" + host + ":" + std::to_string(port) + "/", nullptr), &failure);
         EXPECT_TRUE(failure.invalidArgument);
+    }
+}
+
+TEST_F(HttpListenerTaskTest, ClientsThatNeverFinishTheirRequestDoNotKeepTheRunFromEnding) {
+    std::optional<HttpListenerTask::Query> received;
+    auto run = HttpListenerTask::ListenAsync(prefix, [&](const HttpListenerTask::Query& q) { received = q; });
+    // The listener accepts as soon as the run starts; these hold their connections with half a request.
+    std::vector<int> stalled;
+    for (int i = 0; i < 4; ++i) {
+        const int fd = ConnectLoopback(port);
+        ASSERT_GE(fd, 0);
+        ::send(fd, "GET /callback/?x", 16, MSG_NOSIGNAL);
+        stalled.push_back(fd);
+    }
+    auto reply = std::async(std::launch::async, [this] { return HttpGet(port, "/callback/?code=7"); });
+    RunUntilDone(run);
+    ASSERT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(reply.get().status, 200);
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(*received, (HttpListenerTask::Query{{"code", "7"}}));
+    // The run's end closed the stalled connections too.
+    for (int fd : stalled) {
+        pollfd p{fd, POLLIN, 0};
+        char byte = 0;
+        EXPECT_TRUE(::poll(&p, 1, 2000) > 0 && ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0);
+        ::close(fd);
     }
 }
 

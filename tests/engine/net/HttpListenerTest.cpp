@@ -14,6 +14,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -24,8 +25,38 @@ using engine::HttpListener;
 using engine::HttpListenerException;
 using Query = std::vector<std::pair<std::string, std::string>>;
 
+using engine::testing::ConnectLoopback;
 using engine::testing::HttpGet;
 using engine::testing::Reply;
+using engine::testing::SendRaw;
+
+// Waits up to `ms` for `fd` to turn readable; true when the listener closed it (end of stream or reset).
+bool ClosedByPeer(int fd, int ms) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, ms) <= 0)
+        return false;
+    char byte = 0;
+    return ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+// A client that trickles a request one byte every 200 ms; returns whether the listener closed it before the bytes
+// ran out (about 12 s, well past the listener's total deadline for a request).
+bool TrickleUntilClosed(int port) {
+    const int fd = ConnectLoopback(port);
+    if (fd < 0)
+        return false;
+    std::string bytes = "GET /?slow=1 HTTP/1.1\r\nX-Padding: ";
+    bytes.append(60, 'x');
+    bool closed = false;
+    for (std::size_t i = 0; i < bytes.size() && !closed; ++i) {
+        if (::send(fd, &bytes[i], 1, MSG_NOSIGNAL) != 1)
+            closed = true;
+        else
+            closed = ClosedByPeer(fd, 200);
+    }
+    ::close(fd);
+    return closed;
+}
 
 TEST(HttpListenerTest, ARealRequestIsHandedOverInOrderAndGetsTheReply) {
     HttpListener listener;
@@ -187,6 +218,108 @@ TEST(HttpListenerTest, BindsTheLoopbackInterfaceOnlyAndReportsABusyPort) {
     EXPECT_EQ(request->method, "POST");
     first.Respond("ok", 201);
     EXPECT_EQ(client.get().status, 201);
+}
+
+TEST(HttpListenerTest, SlowClientsNeitherHoldARealRequestNorOutliveTheirDeadline) {
+    HttpListener listener;
+    listener.Start("http://127.0.0.1:0/");
+    const int port = listener.port();
+    std::vector<std::future<bool>> slow;
+    for (int i = 0; i < 6; ++i)
+        slow.push_back(std::async(std::launch::async, [port] { return TrickleUntilClosed(port); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    auto client = std::async(std::launch::async, [port] { return HttpGet(port, "/?real=1"); });
+    const auto request = listener.WaitForRequest(10.0);
+    ASSERT_TRUE(request.has_value()) << "the real request was not handed over while slow clients were sending";
+    EXPECT_EQ(request->query, (Query{{"real", "1"}}));
+    listener.Respond("done");
+    const Reply reply = client.get();
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, "done");
+
+    // Each slow client is cut off at its total deadline, though it never paused long enough for a read timeout.
+    for (auto& s : slow)
+        EXPECT_TRUE(s.get());
+    EXPECT_FALSE(listener.WaitForRequest(0.0).has_value()) << "a trickled request must not be handed over";
+}
+
+TEST(HttpListenerTest, IdleConnectionsBeyondTheLimitGiveWayAndStopClosesWhatIsOpen) {
+    HttpListener listener;
+    listener.Start("http://127.0.0.1:0/");
+    const int port = listener.port();
+    // More idle connections than the listener serves at once; some have sent half a head.
+    std::vector<int> idle;
+    for (int i = 0; i < 40; ++i) {
+        const int fd = ConnectLoopback(port);
+        ASSERT_GE(fd, 0);
+        if (i % 2 == 0)
+            ::send(fd, "GET /?idle", 10, MSG_NOSIGNAL);
+        idle.push_back(fd);
+    }
+    auto client = std::async(std::launch::async, [port] { return HttpGet(port, "/?real=2"); });
+    const auto request = listener.WaitForRequest(10.0);
+    ASSERT_TRUE(request.has_value()) << "idle connections kept the real request out";
+    EXPECT_EQ(request->query, (Query{{"real", "2"}}));
+    listener.Respond("ok");
+    EXPECT_EQ(client.get().status, 200);
+
+    // A request taken and not answered, idle connections still open: Stop refuses the one and closes the rest
+    // without waiting for their deadlines.
+    auto taken = std::async(std::launch::async, [port] { return HttpGet(port, "/?pending=1"); });
+    ASSERT_TRUE(listener.WaitForRequest(10.0).has_value());
+    const int late = ConnectLoopback(port);
+    ASSERT_GE(late, 0);
+    ::send(late, "GET /", 5, MSG_NOSIGNAL);
+    auto stop = std::async(std::launch::async, [&listener] { listener.Stop(); });
+    ASSERT_EQ(stop.wait_for(std::chrono::seconds(3)), std::future_status::ready) << "Stop blocked";
+    EXPECT_EQ(taken.get().status, 503);
+    EXPECT_TRUE(ClosedByPeer(late, 1000));
+    ::close(late);
+    for (int fd : idle) {
+        EXPECT_TRUE(ClosedByPeer(fd, 1000));
+        ::close(fd);
+    }
+}
+
+TEST(HttpListenerTest, MalformedOrOversizedRequestsAreRefusedBeforeTheyAreHandedOver) {
+    HttpListener listener;
+    listener.Start("http://127.0.0.1:0/");
+    const int port = listener.port();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int status;
+    };
+    const std::string bigHeader = "X-Big: " + std::string(20000, 'y') + "\r\n";
+    const std::vector<Case> cases = {
+        {"a body of 300 MB announced", "POST /?a=1 HTTP/1.1\r\nHost: x\r\nContent-Length: 300000000\r\n\r\nabc", 413},
+        {"a body just over the limit", "POST /?a=1 HTTP/1.1\r\nContent-Length: 65537\r\n\r\n", 413},
+        {"a head over the limit", "GET /?a=1 HTTP/1.1\r\n" + bigHeader + "\r\n", 400},
+        {"two lengths that disagree", "POST /?a=1 HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 4\r\n\r\nabcd", 400},
+        {"a length that is not a number", "POST /?a=1 HTTP/1.1\r\nContent-Length: 4x\r\n\r\nabcd", 400},
+        {"a chunked body", "POST /?a=1 HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+        {"a broken request line", "GET /?a=1\r\n\r\n", 400},
+        {"a header line without a colon", "GET /?a=1 HTTP/1.1\r\nnonsense\r\n\r\n", 400},
+        {"an unknown method", "BREW /?a=1 HTTP/1.1\r\n\r\n", 405},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Reply reply = SendRaw(port, c.bytes);
+        ASSERT_TRUE(reply.ok);
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_FALSE(listener.WaitForRequest(0.0).has_value());
+    }
+
+    // Repeating the same length is harmless, and a body within the limit is read and the request handed over.
+    auto client = std::async(std::launch::async, [port] {
+        return SendRaw(port, "POST /?ok=1 HTTP/1.1\r\nContent-Length: 4\r\nContent-Length: 4\r\n\r\nbody");
+    });
+    const auto request = listener.WaitForRequest(10.0);
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->method, "POST");
+    listener.Respond("fine");
+    EXPECT_EQ(client.get().status, 200);
 }
 
 } // namespace
