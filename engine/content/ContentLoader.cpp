@@ -357,8 +357,21 @@ void ContentLoader::BuildChildren(GameObject& go, const json& node, const std::s
         return;
     const std::string listPointer = AppendPointer(pointer, "children");
     RequireArray(*list, listPointer);
-    for (std::size_t i = 0; i < list->size(); ++i)
-        Build((*list)[i], AppendPointer(listPointer, i), &go.transform(), "GameObject");
+    if (list->empty())
+        return;
+    // Roots are level 1, so the children being built here are at level m_Depth + 2.
+    if (m_Depth + 2 > kMaxObjectDepth)
+        Fail(AppendPointer(listPointer, std::size_t{0}),
+             "objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+    ++m_Depth;
+    try {
+        for (std::size_t i = 0; i < list->size(); ++i)
+            Build((*list)[i], AppendPointer(listPointer, i), &go.transform(), "GameObject");
+    } catch (...) {
+        --m_Depth;
+        throw;
+    }
+    --m_Depth;
 }
 
 void ContentLoader::ReadFields() {

@@ -23,6 +23,10 @@ namespace engine::content {
 
 class ContentLoader : public JsonChecker {
 public:
+    // How deep objects may nest in one file, a root being level 1. A deeper child is a content error: building,
+    // waking and destroying walk a hierarchy level by level.
+    static constexpr int kMaxObjectDepth = 64;
+
     // `file` is the path below the content root ("templates/Drill.json"); `scene` is where objects go (none for a
     // settings asset file).
     ContentLoader(std::string file, Scene* scene);
@@ -56,6 +60,7 @@ private:
     };
 
     Scene* m_Scene;
+    int m_Depth = 0; // levels of `children` being built
     std::vector<Ref<GameObject>> m_Roots;
     std::vector<PendingFields> m_Pending;
 };

@@ -108,6 +108,7 @@ private:
 
     Transform* m_Transform = nullptr;
     Scene* m_Scene = nullptr;
+    std::size_t m_WorldIndex = 0; // slot in the world's object list
     std::vector<std::shared_ptr<Component>> m_Components;
     std::string m_Tag = "Untagged";
     int m_Layer = 0;
@@ -132,9 +133,15 @@ template <class F> bool GameObject::VisitHierarchy(bool includeInactive, F&& vis
     return true;
 }
 
-template <class T> T* Component::GetComponent() const { return gameObject().GetComponent<T>(); }
-template <class T> bool Component::TryGetComponent(T*& out) const { return gameObject().TryGetComponent(out); }
-template <class T> std::vector<T*> Component::GetComponents() const { return gameObject().GetComponents<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return gameObject().GetComponent<T>();
+}
+template <class T> bool Component::TryGetComponent(T*& out) const {
+    return gameObject().TryGetComponent(out);
+}
+template <class T> std::vector<T*> Component::GetComponents() const {
+    return gameObject().GetComponents<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject().GetComponentInChildren<T>(includeInactive);
 }

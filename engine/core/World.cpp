@@ -7,6 +7,11 @@
 
 namespace engine {
 
+namespace {
+// Emptied slots in the one world's object list (see DestroyGameObjectNow).
+std::size_t g_ObjectHoles = 0;
+} // namespace
+
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     for (GameObject* go : World::Get().Objects(true))
@@ -15,8 +20,12 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return roots;
 }
 
-WakeBatch::WakeBatch() { World::Get().BeginWakeBatch(); }
-WakeBatch::~WakeBatch() { Release(); }
+WakeBatch::WakeBatch() {
+    World::Get().BeginWakeBatch();
+}
+WakeBatch::~WakeBatch() {
+    Release();
+}
 void WakeBatch::Release() {
     if (m_Released)
         return;
@@ -30,7 +39,8 @@ World& World::Get() {
 }
 
 World::World()
-    : m_ActiveOwned(std::make_unique<Scene>("Untitled")), m_PersistentOwned(std::make_unique<Scene>("DontDestroyOnLoad")),
+    : m_ActiveOwned(std::make_unique<Scene>("Untitled")),
+      m_PersistentOwned(std::make_unique<Scene>("DontDestroyOnLoad")),
       m_TemplatesOwned(std::make_unique<Scene>("Templates", false)), m_Active(m_ActiveOwned.get()),
       m_Persistent(m_PersistentOwned.get()), m_Templates(m_TemplatesOwned.get()) {}
 
@@ -51,6 +61,7 @@ void World::SafeCall(Component& component, void (Component::*hook)(), const char
 GameObject* World::CreateGameObject(std::string name, Scene* scene) {
     auto go = std::make_shared<GameObject>(std::move(name));
     go->m_Scene = scene ? scene : m_Active;
+    go->m_WorldIndex = m_Objects.size();
     m_Objects.push_back(go);
     auto transform = std::make_shared<Transform>();
     go->m_Transform = transform.get();
@@ -64,7 +75,7 @@ std::vector<GameObject*> World::Objects(bool includeTemplates) const {
     std::vector<GameObject*> out;
     out.reserve(m_Objects.size());
     for (const auto& go : m_Objects)
-        if (!go->IsDestroyed() && (includeTemplates || go->m_Scene->isLive()))
+        if (go && !go->IsDestroyed() && (includeTemplates || go->m_Scene->isLive()))
             out.push_back(go.get());
     return out;
 }
@@ -73,7 +84,7 @@ GameObject* World::FindByPath(std::string_view path, bool includeInactive) const
     const auto slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
     for (const auto& go : m_Objects) {
-        if (go->IsDestroyed() || !go->m_Scene->isLive() || go->transform().parent() || go->name() != rootName)
+        if (!go || go->IsDestroyed() || !go->m_Scene->isLive() || go->transform().parent() || go->name() != rootName)
             continue;
         GameObject* found = go.get();
         if (slash != std::string_view::npos) {
@@ -167,7 +178,9 @@ void World::EnableComponent(Component& component, bool enabled) {
     }
 }
 
-void World::BeginWakeBatch() { ++m_WakeBatchDepth; }
+void World::BeginWakeBatch() {
+    ++m_WakeBatchDepth;
+}
 
 void World::EndWakeBatch() {
     if (--m_WakeBatchDepth > 0)
@@ -294,8 +307,7 @@ void World::DestroyComponentNow(Component& c) {
     }
     if (c.m_GameObject) {
         auto& list = c.m_GameObject->m_Components;
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }),
-                   list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
     }
     c.m_GameObject = nullptr;
 }
@@ -345,8 +357,25 @@ void World::DestroyGameObjectNow(GameObject& root) {
     for (auto& go : objects)
         for (auto& c : go->m_Components)
             c->m_GameObject = nullptr;
-    m_Objects.erase(std::remove_if(m_Objects.begin(), m_Objects.end(), [](const auto& go) { return go->IsDestroyed(); }),
-                    m_Objects.end());
+    // Each destroyed object leaves a hole in its own slot; the list closes up, keeping creation order, once holes
+    // are the greater part of it, so tearing down n roots one by one costs O(n) in all.
+    for (auto& go : objects)
+        if (go->m_WorldIndex < m_Objects.size() && m_Objects[go->m_WorldIndex] == go) {
+            m_Objects[go->m_WorldIndex] = nullptr;
+            ++g_ObjectHoles;
+        }
+    if (g_ObjectHoles * 2 > m_Objects.size()) {
+        std::size_t out = 0;
+        for (auto& go : m_Objects)
+            if (go) {
+                go->m_WorldIndex = out;
+                if (&m_Objects[out] != &go)
+                    m_Objects[out] = std::move(go);
+                ++out;
+            }
+        m_Objects.resize(out);
+        g_ObjectHoles = 0;
+    }
 }
 
 void World::DontDestroyOnLoad(Object* object) {
@@ -423,13 +452,14 @@ void World::Shutdown() {
     for (int pass = 0; pass < 4 && !m_Objects.empty(); ++pass) {
         std::vector<Ref<GameObject>> roots;
         for (const auto& go : m_Objects)
-            if (!go->IsDestroyed() && !go->transform().parent())
+            if (go && !go->IsDestroyed() && !go->transform().parent())
                 roots.emplace_back(go.get());
         for (auto& root : roots)
             if (GameObject* go = root.get())
                 DestroyImmediate(go);
     }
     m_Objects.clear();
+    g_ObjectHoles = 0;
     m_Components.clear();
     m_ComponentHoles = false;
     m_PendingDestroys.clear();

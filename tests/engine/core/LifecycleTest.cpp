@@ -46,8 +46,8 @@ protected:
 TEST_F(LifecycleTest, FirstFrameRunsWakeEnableStartUpdateLateInOrder) {
     Make("a");
     Frames(2);
-    const std::vector<std::string> expected{"a.Awake",  "a.OnEnable",   "a.Start",     "a.Update",
-                                            "a.LateUpdate", "a.Update", "a.LateUpdate"};
+    const std::vector<std::string> expected{"a.Awake",      "a.OnEnable", "a.Start",     "a.Update",
+                                            "a.LateUpdate", "a.Update",   "a.LateUpdate"};
     EXPECT_EQ(g_Calls, expected);
 }
 
@@ -86,8 +86,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndImmediateWhenAsked) {
     EXPECT_TRUE(refA) << "deferred destroy keeps the object until the frame ends";
     Frames(1);
     EXPECT_FALSE(refA);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
-                                                 "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable",
+                                                 "a.OnDestroy"}));
     g_Calls.clear();
     engine::Object::DestroyImmediate(&b->gameObject());
     EXPECT_FALSE(refB);
@@ -183,6 +183,55 @@ TEST_F(LifecycleTest, DestroyTokenIsCancelledAtDestroy) {
     EXPECT_FALSE(token.IsCancellationRequested());
     engine::Object::DestroyImmediate(r);
     EXPECT_TRUE(token.IsCancellationRequested());
+}
+
+} // namespace
+
+namespace {
+
+// Destroyed objects leave the world's list at once (nothing keeps them alive), and the survivors keep their
+// creation order through any number of destroys and new objects, across the points where the list closes up.
+TEST_F(LifecycleTest, DestroyingManyRootsKeepsTheOthersInCreationOrder) {
+    std::vector<engine::GameObject*> expected;
+    std::vector<std::weak_ptr<engine::Object>> destroyed;
+    std::vector<engine::GameObject*> doomed;
+    for (int i = 0; i < 300; ++i) {
+        auto* go = engine::GameObject::Create("Root" + std::to_string(i));
+        auto* child = engine::GameObject::Create("Child");
+        child->transform().SetParent(&go->transform(), false);
+        if (i % 3 == 0) {
+            expected.push_back(go);
+            expected.push_back(child);
+        } else {
+            doomed.push_back(go);
+        }
+    }
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        destroyed.push_back(doomed[i]->weak_from_this());
+        engine::Object::DestroyImmediate(doomed[i]);
+        if (i % 50 == 0) {
+            // New objects made between destroys come after every older survivor.
+            auto* late = engine::GameObject::Create("Late" + std::to_string(i));
+            expected.push_back(late);
+        }
+    }
+    for (const auto& weak : destroyed)
+        EXPECT_TRUE(weak.expired());
+    // The late objects were made after all of the first 300 roots; order among survivors is creation order.
+    std::vector<engine::GameObject*> inOrder;
+    for (engine::GameObject* go : expected)
+        if (go->name().rfind("Late", 0) != 0)
+            inOrder.push_back(go);
+    for (engine::GameObject* go : expected)
+        if (go->name().rfind("Late", 0) == 0)
+            inOrder.push_back(go);
+    EXPECT_EQ(engine::World::Get().Objects(true), inOrder);
+    EXPECT_EQ(engine::World::Get().FindByPath("Root3/Child"), expected[3]);
+    EXPECT_EQ(engine::World::Get().FindByPath("Root4"), nullptr);
+    // A survivor can still be destroyed after the list closed up around it.
+    engine::Object::DestroyImmediate(expected[0]);
+    EXPECT_EQ(engine::World::Get().FindByPath("Root0"), nullptr);
+    EXPECT_EQ(engine::World::Get().Objects(true).size(), inOrder.size() - 2);
 }
 
 } // namespace
