@@ -4,6 +4,17 @@
 
 namespace Project::Quarrix {
 
+void TutorialSignals::SubscribeStepHandlers(bool subscribe, const engine::Delegate<void(TutorialID)>& started,
+                                            const engine::Delegate<void(TutorialID)>& completed) {
+    if (subscribe) {
+        OnTutorialStarted.Add(started);
+        OnTutorialCompleted.Add(completed);
+    } else {
+        OnTutorialStarted.Remove(started);
+        OnTutorialCompleted.Remove(completed);
+    }
+}
+
 void TutorialSignals::ClearAll() {
     OnTutorialStarted.Clear();
     OnTutorialCompleted.Clear();

@@ -20,6 +20,11 @@ struct TutorialSignals {
     static inline engine::Event<> OilDrillerTutorialAchieved;
     static inline engine::Event<> OnWorkerAnyMineCollected;
 
+    // Adds (or removes) the pair of handlers with which a zone follows the guiding steps: blocked while a step of
+    // another id guides, free again when any step ends.
+    static void SubscribeStepHandlers(bool subscribe, const engine::Delegate<void(TutorialID)>& started,
+                                      const engine::Delegate<void(TutorialID)>& completed);
+
     // Drops every handler (a new world starts without the old one's subscribers).
     static void ClearAll();
 };

@@ -38,15 +38,9 @@ void UpgradePanelToggler::Serialize(engine::Fields& f) {
 }
 
 void UpgradePanelToggler::Subscriptions(bool subscribe) {
-    const engine::Delegate<void(TutorialID)> started(this, &UpgradePanelToggler::OnTutorialStarted);
-    const engine::Delegate<void(TutorialID)> completed(this, &UpgradePanelToggler::OnTutorialCompleted);
-    if (subscribe) {
-        TutorialSignals::OnTutorialStarted.Add(started);
-        TutorialSignals::OnTutorialCompleted.Add(completed);
-    } else {
-        TutorialSignals::OnTutorialStarted.Remove(started);
-        TutorialSignals::OnTutorialCompleted.Remove(completed);
-    }
+    TutorialSignals::SubscribeStepHandlers(
+        subscribe, engine::Delegate<void(TutorialID)>(this, &UpgradePanelToggler::OnTutorialStarted),
+        engine::Delegate<void(TutorialID)>(this, &UpgradePanelToggler::OnTutorialCompleted));
 }
 
 void UpgradePanelToggler::OnTutorialStarted(TutorialID id) {

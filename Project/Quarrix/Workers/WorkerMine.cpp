@@ -155,15 +155,9 @@ void WorkerMine::OnDispose() {
 }
 
 void WorkerMine::Subscriptions(bool subscribe) {
-    const engine::Delegate<void(TutorialID)> started(this, &WorkerMine::OnTutorialStarted);
-    const engine::Delegate<void(TutorialID)> completed(this, &WorkerMine::OnTutorialCompleted);
-    if (subscribe) {
-        TutorialSignals::OnTutorialStarted.Add(started);
-        TutorialSignals::OnTutorialCompleted.Add(completed);
-    } else {
-        TutorialSignals::OnTutorialStarted.Remove(started);
-        TutorialSignals::OnTutorialCompleted.Remove(completed);
-    }
+    TutorialSignals::SubscribeStepHandlers(subscribe,
+                                           engine::Delegate<void(TutorialID)>(this, &WorkerMine::OnTutorialStarted),
+                                           engine::Delegate<void(TutorialID)>(this, &WorkerMine::OnTutorialCompleted));
 }
 
 void WorkerMine::OnTutorialStarted(TutorialID id) {

@@ -73,15 +73,9 @@ void UpgradeZone::OnInitialize() {
 }
 
 void UpgradeZone::Subscriptions(bool subscribe) {
-    const engine::Delegate<void(TutorialID)> started(this, &UpgradeZone::OnTutorialStarted);
-    const engine::Delegate<void(TutorialID)> completed(this, &UpgradeZone::OnTutorialCompleted);
-    if (subscribe) {
-        TutorialSignals::OnTutorialStarted.Add(started);
-        TutorialSignals::OnTutorialCompleted.Add(completed);
-    } else {
-        TutorialSignals::OnTutorialStarted.Remove(started);
-        TutorialSignals::OnTutorialCompleted.Remove(completed);
-    }
+    TutorialSignals::SubscribeStepHandlers(subscribe,
+                                           engine::Delegate<void(TutorialID)>(this, &UpgradeZone::OnTutorialStarted),
+                                           engine::Delegate<void(TutorialID)>(this, &UpgradeZone::OnTutorialCompleted));
 }
 
 void UpgradeZone::OnTutorialStarted(TutorialID id) {
